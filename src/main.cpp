@@ -2,6 +2,7 @@
 #include "core/CommandLine.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/StartUp.h"
+#include "model/Options.h"
 #include "platform/qt/DBusScreenshotPortal.h"
 #include "platform/qt/FreedMemory.h"
 #include "platform/qt/IniSettingsStore.h"
@@ -10,8 +11,10 @@
 #include "platform/qt/QtServices.h"
 #include "platform/qt/UnixSignalNotifier.h"
 #include "sampling/FrozenPick.h"
+#include "sampling/PickPipeline.h"
 #include "sampling/Snapshot.h"
 #include "web/TemplateList.h"
+#include "widgets/OptionsBinder.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -89,6 +92,10 @@ int PickOnce(const std::string& format, const std::vector<tw::core::ColorTemplat
     std::ostream out(&outBuffer);
     std::ostream err(&errBuffer);
     int status = static_cast<int>(tw::core::ExitStatus::NothingPicked);
+    // The pick averages the square the user chose in the window's options, as every pick of the window does.
+    tw::PickPipeline pipeline;
+    pipeline.setAverage(tw::OptionsBinder::Read(tw::RowOf(tw::Option::Average),
+        tw::platform::IniSettingsStore(tw::platform::IniSettingsStore::defaultFilePath())));
     std::unique_ptr<tw::FrozenPick> pick;
     const auto print = [&](tw::core::ColorValue color) {
         tw::core::PrintColor(color, format, templates, out);
@@ -102,7 +109,7 @@ int PickOnce(const std::string& format, const std::vector<tw::core::ColorTemplat
         QCoreApplication::exit(0);
     };
     const auto show = [&](QImage picture) {
-        pick = std::make_unique<tw::FrozenPick>(std::move(picture), &screen);
+        pick = std::make_unique<tw::FrozenPick>(std::move(picture), pipeline, &screen);
         QObject::connect(
             pick.get(), &tw::FrozenPick::picked, [&](tw::core::ColorValue color, Qt::MouseButton) { print(color); });
         QObject::connect(pick.get(), &tw::FrozenPick::cancelled, [] { QCoreApplication::exit(0); });

@@ -2,9 +2,10 @@
 
 #include "core/CodeChecks.h"
 #include "core/Hsl.h"
+#include "model/Options.h"
 #include "model/WorkingColors.h"
-#include "platform/SettingsKeys.h"
 #include "platform/SystemColors.h"
+#include "widgets/OptionItems.h"
 #include "widgets/Prompts.h"
 
 #include <QAction>
@@ -45,10 +46,11 @@ namespace {
 
 } // namespace
 
-CodeEntry::CodeEntry(WorkingColors& colors, CodeFrame& frame1, CodeFrame& frame2, Menu menu,
+CodeEntry::CodeEntry(WorkingColors& colors, Options& options, CodeFrame& frame1, CodeFrame& frame2, Menu menu,
     platform::Prompter& prompter, platform::SystemColors& systemColors, QWidget& window)
     : QObject(&window)
     , m_colors(colors)
+    , m_options(options)
     , m_frame1(frame1)
     , m_frame2(frame2)
     , m_menu(menu)
@@ -64,33 +66,18 @@ CodeEntry::CodeEntry(WorkingColors& colors, CodeFrame& frame1, CodeFrame& frame2
             edit->installEventFilter(this);
         }
     }
-    // Both options start checked, as on a first start; the settings override them.
-    for (QAction* option : { m_menu.notify, m_menu.highlight }) {
-        option->setEnabled(true);
-        option->setChecked(true);
-    }
+    BindCheckItem(m_menu.notify, m_options, Option::NotifyCorrections, this);
+    BindCheckItem(m_menu.highlight, m_options, Option::HighlightCorrections, this);
 }
 
 bool CodeEntry::notifyCorrections() const
 {
-    return m_menu.notify->isChecked();
+    return m_options.isOn(Option::NotifyCorrections);
 }
 
 bool CodeEntry::highlight() const
 {
-    return m_menu.highlight->isChecked();
-}
-
-void CodeEntry::restoreSettings(const platform::SettingsStore& settings)
-{
-    m_menu.notify->setChecked(settings.readBool(keys::kMain, keys::kNotify, true));
-    m_menu.highlight->setChecked(settings.readBool(keys::kMain, keys::kHighlight, true));
-}
-
-void CodeEntry::saveSettings(QList<platform::SettingsChange>& changes) const
-{
-    changes.append(platform::BoolSetting(keys::kNotify, notifyCorrections()));
-    changes.append(platform::BoolSetting(keys::kHighlight, highlight()));
+    return m_options.isOn(Option::HighlightCorrections);
 }
 
 bool CodeEntry::eventFilter(QObject* watched, QEvent* event)

@@ -1,7 +1,6 @@
 #pragma once
 #include "core/Messages.h"
 #include "model/ColorSlot.h"
-#include "platform/SettingsStore.h"
 #include "widgets/CodeFrame.h"
 
 #include <QHash>
@@ -19,6 +18,7 @@ class SystemColors;
 
 namespace tw {
 
+class Options;
 class WorkingColors;
 
 // Typing into the twenty code fields of Frame1 and Frame2. An entry takes effect only by Enter, or by
@@ -33,8 +33,8 @@ public:
         QAction* notify;
         QAction* highlight;
     };
-    CodeEntry(WorkingColors& colors, CodeFrame& frame1, CodeFrame& frame2, Menu menu, platform::Prompter& prompter,
-        platform::SystemColors& systemColors, QWidget& window);
+    CodeEntry(WorkingColors& colors, Options& options, CodeFrame& frame1, CodeFrame& frame2, Menu menu,
+        platform::Prompter& prompter, platform::SystemColors& systemColors, QWidget& window);
 
     // Checks the field's text and, when it is good, makes it the colour; a refused entry is put back after its
     // message. A field whose text is still the colour's own is left alone.
@@ -42,11 +42,6 @@ public:
 
     bool notifyCorrections() const;
     bool highlight() const;
-
-    // The settings "notify" and "high" (section "Main").
-    void restoreSettings(const platform::SettingsStore& settings);
-    // Appends this area's keys of section "Main" to the batch the window writes at shutdown.
-    void saveSettings(QList<platform::SettingsChange>& changes) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +64,7 @@ private:
     void tell(const std::vector<core::Message>& messages);
 
     WorkingColors& m_colors;
+    Options& m_options;
     CodeFrame& m_frame1;
     CodeFrame& m_frame2;
     Menu m_menu;

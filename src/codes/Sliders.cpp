@@ -2,8 +2,8 @@
 
 #include "core/CodeChecks.h"
 #include "core/Hsl.h"
+#include "model/Options.h"
 #include "model/WorkingColors.h"
-#include "platform/SettingsKeys.h"
 #include "widgets/Prompts.h"
 
 #include <QCheckBox>
@@ -80,10 +80,11 @@ namespace {
 
 } // namespace
 
-Sliders::Sliders(
-    WorkingColors& colors, CodeFrame& frame1, CodeFrame& frame2, platform::Prompter& prompter, QWidget& window)
+Sliders::Sliders(WorkingColors& colors, Options& options, CodeFrame& frame1, CodeFrame& frame2,
+    platform::Prompter& prompter, QWidget& window)
     : QObject(&window)
     , m_colors(colors)
+    , m_options(options)
     , m_frame1(frame1)
     , m_frame2(frame2)
     , m_prompter(prompter)
@@ -152,25 +153,22 @@ void Sliders::buildFrame(QWidget& window)
         m_slides[i]->installEventFilter(this);
         connect(m_slides[i], &QScrollBar::valueChanged, this, &Sliders::onSlideMoved);
     }
-    m_frame->hide();
 
     // showCurrent writes the selector with its signals blocked: what arrives here is a choice of the user.
     connect(m_combo, &QComboBox::currentIndexChanged, this,
         [this](int index) { m_colors.setCurrent(SlotOfListIndex(index)); });
-    connect(m_expand, &QCheckBox::toggled, this, [this](bool expanded) {
+    // The box hands the user's choice to the options; the box and the frame follow them.
+    connect(m_expand, &QCheckBox::toggled, this, [this](bool expanded) { m_options.setOn(Option::Expand, expanded); });
+    connect(&m_options, &Options::changed, this, [this](Option option, int value) {
+        if (option != Option::Expand)
+            return;
+        const bool expanded = value != 0;
+        m_expand->setChecked(expanded);
         m_frame->setVisible(expanded);
         Q_EMIT expandedChanged(expanded);
     });
-}
-
-void Sliders::restoreSettings(const platform::SettingsStore& settings)
-{
-    m_expand->setChecked(settings.readInt(keys::kMain, keys::kExpand, 0) == 1);
-}
-
-void Sliders::saveSettings(QList<platform::SettingsChange>& changes) const
-{
-    changes.append(platform::IntSetting(keys::kExpand, m_expand->isChecked() ? 1 : 0));
+    m_expand->setChecked(m_options.isOn(Option::Expand));
+    m_frame->setVisible(m_options.isOn(Option::Expand));
 }
 
 void Sliders::showCurrent()

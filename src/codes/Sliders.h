@@ -1,6 +1,5 @@
 #pragma once
 #include "model/ColorSlot.h"
-#include "platform/SettingsStore.h"
 #include "widgets/CodeFrame.h"
 
 #include <QHash>
@@ -22,6 +21,7 @@ class Prompter;
 
 namespace tw {
 
+class Options;
 class WorkingColors;
 
 // The twelve spin buttons beside the RGB and HSL fields (one step each) and the precision slides frame
@@ -32,15 +32,12 @@ class WorkingColors;
 class Sliders : public QObject {
     Q_OBJECT
 public:
-    Sliders(WorkingColors& colors, CodeFrame& frame1, CodeFrame& frame2, platform::Prompter& prompter, QWidget& window);
+    Sliders(WorkingColors& colors, Options& options, CodeFrame& frame1, CodeFrame& frame2, platform::Prompter& prompter,
+        QWidget& window);
 
     // Frame3 and Check1, for the window to place.
     QGroupBox* slidesFrame() const { return m_frame; }
     QCheckBox* expandBox() const { return m_expand; }
-
-    // "Expand" (Check1): the setting "check1", 0 or 1.
-    void restoreSettings(const platform::SettingsStore& settings);
-    void saveSettings(QList<platform::SettingsChange>& changes) const;
 
     // One step of a spin button: +1 up, -1 down.
     void step(ColorSlot slot, CodeField field, int delta);
@@ -77,6 +74,7 @@ private:
     void putSpinBack(QScrollBar* spin);
 
     WorkingColors& m_colors;
+    Options& m_options;
     CodeFrame& m_frame1;
     CodeFrame& m_frame2;
     platform::Prompter& m_prompter;

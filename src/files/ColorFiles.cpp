@@ -3,8 +3,8 @@
 #include "core/PaletteText.h"
 #include "files/CurrentFile.h"
 #include "files/EncodedFile.h"
+#include "model/Palette.h"
 #include "model/WorkingColors.h"
-#include "palette/PaletteGrid.h"
 #include "platform/FileDialogs.h"
 #include "widgets/Buttons.h"
 #include "widgets/Prompts.h"
@@ -25,11 +25,11 @@ namespace {
     }
 } // namespace
 
-ColorFiles::ColorFiles(WorkingColors& colors, PaletteGrid& grid, CurrentFile& currentFile, Menu menu,
+ColorFiles::ColorFiles(WorkingColors& colors, Palette& palette, CurrentFile& currentFile, Menu menu,
     FileServices services, QWidget& window)
     : QObject(&window)
     , m_colors(colors)
-    , m_grid(grid)
+    , m_palette(palette)
     , m_currentFile(currentFile)
     , m_services(services)
     , m_window(window)
@@ -94,7 +94,7 @@ bool ColorFiles::openCommandLineFile(const QString& path)
     if (color)
         m_colors.take(color->digit == 1 ? ColorSlot::One : ColorSlot::Two, color->value, WithoutRecord());
     else
-        m_grid.setPalette(*palette);
+        m_palette.set(*palette);
     m_currentFile.setName(file.fileName());
     return true;
 }

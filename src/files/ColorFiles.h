@@ -10,7 +10,7 @@ class QAction;
 namespace tw {
 
 class CurrentFile;
-class PaletteGrid;
+class Palette;
 class WorkingColors;
 
 // Colour files (".tcpc"): the four colour commands of the "&File" menu, and the opening of a colour or
@@ -24,7 +24,7 @@ public:
         QAction* mnuSave1;
         QAction* mnuSave2;
     };
-    ColorFiles(WorkingColors& colors, PaletteGrid& grid, CurrentFile& currentFile, Menu menu, FileServices services,
+    ColorFiles(WorkingColors& colors, Palette& palette, CurrentFile& currentFile, Menu menu, FileServices services,
         QWidget& window);
 
     // A file saved from either colour opens as either colour; the history records the colour.
@@ -41,7 +41,7 @@ public:
 
 private:
     WorkingColors& m_colors;
-    PaletteGrid& m_grid;
+    Palette& m_palette;
     CurrentFile& m_currentFile;
     FileServices m_services;
     QWidget& m_window;

@@ -3,7 +3,7 @@
 #include "core/PaletteText.h"
 #include "files/CurrentFile.h"
 #include "files/EncodedFile.h"
-#include "palette/PaletteGrid.h"
+#include "model/Palette.h"
 #include "platform/FileDialogs.h"
 #include "widgets/Buttons.h"
 #include "widgets/Prompts.h"
@@ -21,9 +21,9 @@ namespace {
 } // namespace
 
 PaletteFiles::PaletteFiles(
-    PaletteGrid& grid, CurrentFile& currentFile, Menu menu, FileServices services, QWidget& window)
+    Palette& palette, CurrentFile& currentFile, Menu menu, FileServices services, QWidget& window)
     : QObject(&window)
-    , m_grid(grid)
+    , m_palette(palette)
     , m_currentFile(currentFile)
     , m_services(services)
     , m_window(window)
@@ -34,7 +34,6 @@ PaletteFiles::PaletteFiles(
     EnableCommand(menu.mnuPD, this, [this] { openDefaultPalette(); });
     EnableCommand(menu.mnuPO, this, [this] { openPalette(); });
     EnableCommand(menu.mnuPS, this, [this] { savePaletteAs(); });
-    grid.setNewPaletteCommand([this] { newPalette(); });
 }
 
 bool PaletteFiles::confirm(const QString& question)
@@ -46,7 +45,7 @@ void PaletteFiles::newPalette()
 {
     if (!confirm(tr("Do you want to create a new color palette? This will clear the current palette.")))
         return;
-    m_grid.setPalette(core::EmptyPalette());
+    m_palette.set(core::EmptyPalette());
     m_currentFile.setName({});
 }
 
@@ -54,7 +53,7 @@ void PaletteFiles::openDefaultPalette()
 {
     if (!confirm(tr("Do you want to load the default color palette? This will clear the current palette.")))
         return;
-    m_grid.setPalette(core::DefaultPalette());
+    m_palette.set(core::DefaultPalette());
     m_currentFile.setName({});
 }
 
@@ -70,7 +69,7 @@ void PaletteFiles::openPalette()
             { "This is not a valid color palette and it cannot be read", core::MessageIcon::Exclamation });
         return;
     }
-    m_grid.setPalette(*palette);
+    m_palette.set(*palette);
     m_currentFile.setName(QFileInfo(path).fileName());
 }
 
@@ -80,7 +79,7 @@ void PaletteFiles::savePaletteAs()
     const QString defaultName = current.toLower().endsWith(QStringLiteral(".tcpp")) ? current : QString();
     QString path;
     if (AskAndSave(m_services, m_window, tr("Save Color Palette"), Kind(), defaultName,
-            core::BuildPaletteText(m_grid.palette()), m_random, path))
+            core::BuildPaletteText(m_palette.colors()), m_random, path))
         m_currentFile.setName(QFileInfo(path).fileName());
 }
 

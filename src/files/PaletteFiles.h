@@ -9,7 +9,7 @@ class QAction;
 namespace tw {
 
 class CurrentFile;
-class PaletteGrid;
+class Palette;
 
 // The palette commands of the "&File" menu: New Color Palette, Open Default Color Palette, Open Color
 // Palette... and Save Color Palette As.... Each one that succeeds sets the current file name and caption.
@@ -22,7 +22,7 @@ public:
         QAction* mnuPO;
         QAction* mnuPS;
     };
-    PaletteFiles(PaletteGrid& grid, CurrentFile& currentFile, Menu menu, FileServices services, QWidget& window);
+    PaletteFiles(Palette& palette, CurrentFile& currentFile, Menu menu, FileServices services, QWidget& window);
 
     // Each asks first; a No changes nothing.
     void newPalette();
@@ -35,7 +35,7 @@ public:
 private:
     bool confirm(const QString& question);
 
-    PaletteGrid& m_grid;
+    Palette& m_palette;
     CurrentFile& m_currentFile;
     FileServices m_services;
     QWidget& m_window;

@@ -1,6 +1,7 @@
 #include "history/HistoryRecorder.h"
 
 #include "history/HistoryWindow.h"
+#include "model/Options.h"
 #include "model/WorkingColors.h"
 #include "widgets/Buttons.h"
 #include "widgets/SettingsWrites.h"
@@ -9,10 +10,11 @@
 
 namespace tw {
 
-HistoryRecorder::HistoryRecorder(WorkingColors& colors, platform::SettingsStore& settings, SettingsWrites& writes,
-    platform::Prompter& prompter, Menu menu, QWidget& window)
+HistoryRecorder::HistoryRecorder(WorkingColors& colors, const Options& options, platform::SettingsStore& settings,
+    SettingsWrites& writes, platform::Prompter& prompter, Menu menu, QWidget& window)
     : QObject(&window)
     , m_colors(colors)
+    , m_options(options)
     , m_history(settings)
     , m_writes(writes)
     , m_prompter(prompter)
@@ -27,7 +29,7 @@ HistoryRecorder::HistoryRecorder(WorkingColors& colors, platform::SettingsStore&
 
 void HistoryRecorder::openWindow()
 {
-    const bool onTop = m_menu.mnuTop && m_menu.mnuTop->isChecked();
+    const bool onTop = m_options.isOn(Option::OnTop);
     HistoryWindow::showFor(m_colors, m_history, m_writes, m_prompter, onTop, m_window);
 }
 

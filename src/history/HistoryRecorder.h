@@ -12,6 +12,7 @@ class Prompter;
 namespace tw {
 
 class SettingsWrites;
+class Options;
 class WorkingColors;
 
 // Keeps the colour history: every colour the working colours ask to record becomes its newest entry, and
@@ -21,17 +22,17 @@ class HistoryRecorder : public QObject {
 public:
     struct Menu {
         QAction* mnuHistory;
-        // Always on top: the history window follows it.
-        QAction* mnuTop;
     };
-    HistoryRecorder(WorkingColors& colors, platform::SettingsStore& settings, SettingsWrites& writes,
-        platform::Prompter& prompter, Menu menu, QWidget& window);
+    // The history window stands on top as the main window does (Option::OnTop).
+    HistoryRecorder(WorkingColors& colors, const Options& options, platform::SettingsStore& settings,
+        SettingsWrites& writes, platform::Prompter& prompter, Menu menu, QWidget& window);
 
     ColorHistory& history() { return m_history; }
     void openWindow();
 
 private:
     WorkingColors& m_colors;
+    const Options& m_options;
     ColorHistory m_history;
     SettingsWrites& m_writes;
     platform::Prompter& m_prompter;

@@ -1,20 +1,25 @@
 #include "html/HtmlEditor.h"
 
+#include "model/Options.h"
 #include "widgets/Buttons.h"
 
 #include <QAction>
 
 namespace tw {
 
-HtmlEditor::HtmlEditor(HtmlWindow::Services services, Menu menu, QWidget& window)
+HtmlEditor::HtmlEditor(const Options& options, HtmlWindow::Services services, Menu menu, QWidget& window)
     : QObject(&window)
+    , m_options(options)
     , m_services(services)
     , m_menu(menu)
     , m_window(window)
 {
     setObjectName(QStringLiteral("htmlEditor"));
     EnableCommand(menu.mnuHTML, this, [this] { open(); });
-    connect(menu.mnuTop, &QAction::toggled, this, &HtmlEditor::followAlwaysOnTop);
+    connect(&m_options, &Options::changed, this, [this](Option option) {
+        if (option == Option::OnTop)
+            followAlwaysOnTop();
+    });
 }
 
 HtmlEditor::~HtmlEditor()
@@ -29,14 +34,14 @@ HtmlWindow& HtmlEditor::load()
         return *m_editor;
     m_editor = new HtmlWindow(m_services, m_window);
     m_editor->setWindowModality(Qt::ApplicationModal);
-    m_editor->setWindowFlag(Qt::WindowStaysOnTopHint, m_menu.mnuTop->isChecked());
+    m_editor->setWindowFlag(Qt::WindowStaysOnTopHint, m_options.isOn(Option::OnTop));
     connect(m_editor, &HtmlWindow::minimized, this, [this] { m_minimized = true; });
     connect(m_editor, &HtmlWindow::unloaded, this, [this] {
         // The window deletes itself; whatever asks for it from now on gets a new one.
         m_editor = nullptr;
         m_minimized = false;
         // The main window takes back its place on top.
-        if (m_menu.mnuTop->isChecked()) {
+        if (m_options.isOn(Option::OnTop)) {
             m_window.raise();
             m_window.activateWindow();
         }
@@ -70,7 +75,7 @@ void HtmlEditor::followAlwaysOnTop()
     // Changing the flag hides a shown window: it is shown again where it stood.
     const bool shown = m_editor->isVisible();
     const QPoint position = m_editor->pos();
-    m_editor->setWindowFlag(Qt::WindowStaysOnTopHint, m_menu.mnuTop->isChecked());
+    m_editor->setWindowFlag(Qt::WindowStaysOnTopHint, m_options.isOn(Option::OnTop));
     if (shown) {
         m_editor->move(position);
         m_editor->show();

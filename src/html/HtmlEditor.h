@@ -8,6 +8,8 @@ class QAction;
 
 namespace tw {
 
+class Options;
+
 // The stylesheet editor as the main window uses it: "&HTML Stylesheet Editor..." shows it modally over the main
 // window; the swatch menu hands it colours, loading it without showing it when it is not loaded yet. It is
 // always on top while the main window is ("Always on &Top"), and notes when it was minimised, so that the
@@ -17,9 +19,9 @@ class HtmlEditor : public QObject {
 public:
     struct Menu {
         QAction* mnuHTML;
-        QAction* mnuTop;
     };
-    HtmlEditor(HtmlWindow::Services services, Menu menu, QWidget& window);
+    // The editor stands on top of other windows as the main window does (Option::OnTop).
+    HtmlEditor(const Options& options, HtmlWindow::Services services, Menu menu, QWidget& window);
     ~HtmlEditor() override;
 
     // mnuHTML.
@@ -37,6 +39,7 @@ public:
 private:
     void followAlwaysOnTop();
 
+    const Options& m_options;
     HtmlWindow::Services m_services;
     Menu m_menu;
     QWidget& m_window;

@@ -1,6 +1,7 @@
 #include "integration/HelpCommands.h"
 
 #include "integration/AboutBox.h"
+#include "model/Options.h"
 #include "platform/DesktopIntegration.h"
 #include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
@@ -50,9 +51,10 @@ const QStringList& HelpCommands::manualImages()
     return images;
 }
 
-HelpCommands::HelpCommands(Services services, Menu menu, QWidget& window)
+HelpCommands::HelpCommands(const Options& options, Services services, Menu menu, QWidget& window)
     : QObject(&window)
     , m_services(services)
+    , m_options(options)
     , m_menu(menu)
     , m_window(window)
 {
@@ -100,7 +102,7 @@ void HelpCommands::checkForUpdates()
 void HelpCommands::showAbout()
 {
     AboutBox box({ m_services.shell, m_services.prompter, m_services.clipboard, [this] { openManual(); } }, &m_window);
-    const bool onTop = m_menu.mnuTop && m_menu.mnuTop->isChecked();
+    const bool onTop = m_options.isOn(Option::OnTop);
     box.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     box.exec();
     // The main window takes back its place on top.

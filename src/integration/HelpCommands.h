@@ -9,6 +9,8 @@ class QWidget;
 
 namespace tw {
 
+class Options;
+
 namespace platform {
     class Clipboard;
     class FileAssociations;
@@ -26,7 +28,6 @@ public:
         QAction* mnuCheck;
         QAction* mnuAbout;
         QAction* mnuUninstall;
-        QAction* mnuTop;
     };
     struct Services {
         platform::Shell& shell;
@@ -35,7 +36,8 @@ public:
         platform::Prompter& prompter;
         platform::Clipboard& clipboard;
     };
-    HelpCommands(Services services, Menu menu, QWidget& window);
+    // The About box stands on top as the main window does (Option::OnTop).
+    HelpCommands(const Options& options, Services services, Menu menu, QWidget& window);
 
     // The pictures of the manual, in the folder "Help-images" beside it; the uninstaller removes them with it.
     static const QStringList& manualImages();
@@ -53,6 +55,7 @@ private:
     void tell(const QString& text, core::MessageIcon icon);
 
     Services m_services;
+    const Options& m_options;
     Menu m_menu;
     QWidget& m_window;
 };

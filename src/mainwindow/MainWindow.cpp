@@ -16,6 +16,8 @@
 #include "integration/HelpCommands.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/StartUp.h"
+#include "model/Options.h"
+#include "model/Palette.h"
 #include "model/WorkingColors.h"
 #include "palette/PaletteGrid.h"
 #include "platform/Prompter.h"
@@ -31,6 +33,7 @@
 #include "widgets/CodeFrame.h"
 #include "widgets/ColorDisplay.h"
 #include "widgets/FocusHome.h"
+#include "widgets/OptionsBinder.h"
 #include "widgets/Prompts.h"
 #include "widgets/SettingsWrites.h"
 #include "widgets/Swatch.h"
@@ -68,11 +71,15 @@ namespace {
 struct MainWindow::Parts {
     Parts(Services services)
         : writes(services.settings, services.prompter)
+        , binder(options, writes)
     {
     }
 
     WorkingColors colors;
+    Palette palette;
+    Options options;
     SettingsWrites writes;
+    OptionsBinder binder;
     FocusHome focusHome;
     MainMenu menu;
     CurrentFile* currentFile = nullptr;
@@ -140,9 +147,9 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     d->display1 = new ColorDisplay(d->colors, ColorSlot::One, *d->picHover, *d->Frame1);
     d->display2 = new ColorDisplay(d->colors, ColorSlot::Two, *d->picSelected, *d->Frame2);
 
-    d->codeEntry = new CodeEntry(d->colors, *d->Frame1, *d->Frame2, { d->menu.mnuNotify, d->menu.mnuHigh },
+    d->codeEntry = new CodeEntry(d->colors, d->options, *d->Frame1, *d->Frame2, { d->menu.mnuNotify, d->menu.mnuHigh },
         services.prompter, services.systemColors, *this);
-    d->sliders = new Sliders(d->colors, *d->Frame1, *d->Frame2, services.prompter, *this);
+    d->sliders = new Sliders(d->colors, d->options, *d->Frame1, *d->Frame2, services.prompter, *this);
     d->copyButtons
         = new CopyButtons(d->colors, { d->cmdCopy, d->cmdCopy2, d->picHover, d->picSelected, d->Frame1, d->Frame2 },
             services.clipboard, d->focusHome, *this);
@@ -151,46 +158,49 @@ MainWindow::MainWindow(Services services, QWidget* parent)
         services.systemColors, d->focusHome, *this);
     d->colorDialogButtons = new ColorDialogButtons(d->colors, { d->Command1, d->Command2, d->picHover, d->picSelected },
         services.colorDialog, services.prompter, *this);
-    d->htmlEditor = new HtmlEditor(
+    d->htmlEditor = new HtmlEditor(d->options,
         { services.prompter, services.clipboard, services.colorDialog, services.systemColors, d->writes },
-        { d->menu.mnuHTML, d->menu.mnuTop }, *this);
+        { d->menu.mnuHTML }, *this);
     d->swatchMenu = new SwatchMenu(d->colors, { d->picHover, d->picSelected },
         { d->menu.mnuMenu, d->menu.mnuSet, d->menu.mnuMALink, d->menu.mnuMBG, d->menu.mnuMLink, d->menu.mnuMText,
             d->menu.mnuMVLink },
         *d->htmlEditor, *this);
     d->history = new HistoryRecorder(
-        d->colors, services.settings, d->writes, services.prompter, { d->menu.mnuHistory, d->menu.mnuTop }, *this);
+        d->colors, d->options, services.settings, d->writes, services.prompter, { d->menu.mnuHistory }, *this);
     EnableCommand(d->menu.mnuExit, this, [this] { close(); });
 
     d->sampler = new ScreenSampler(
-        d->colors, { services.screen, services.prompter, services.clipboard, services.portal }, *this);
+        d->colors, d->options, { services.screen, services.prompter, services.clipboard, services.portal }, *this);
     d->sampler->attachMenu(d->menu.mnuFreeze, { d->menu.mnuAvg0, d->menu.mnuAvg1, d->menu.mnuAvg2, d->menu.mnuAvg3 });
     d->focusHome.setTarget(d->sampler->target());
 
-    d->fraPal = new PaletteGrid(d->colors, { d->menu.mnuEP, d->menu.mnuEP1, d->menu.mnuEP2, d->menu.mnuEPDel },
-        services.prompter, d->writes, *this, d->picSelected);
+    d->fraPal
+        = new PaletteGrid(d->colors, d->palette, { d->menu.mnuEP, d->menu.mnuEP1, d->menu.mnuEP2, d->menu.mnuEPDel },
+            services.prompter, d->writes, *this, d->picSelected);
     d->currentFile = new CurrentFile(d->writes, this);
     connect(d->currentFile, &CurrentFile::captionChanged, this, &QWidget::setWindowTitle);
-    d->paletteFiles = new PaletteFiles(*d->fraPal, *d->currentFile,
+    d->paletteFiles = new PaletteFiles(d->palette, *d->currentFile,
         { d->menu.mnuPNew, d->menu.mnuPD, d->menu.mnuPO, d->menu.mnuPS }, { services.prompter, services.fileDialogs },
         *this);
-    d->colorFiles = new ColorFiles(d->colors, *d->fraPal, *d->currentFile,
+    // A full palette's "Add" offers New Color Palette.
+    d->fraPal->setNewPaletteCommand([this] { d->paletteFiles->newPalette(); });
+    d->colorFiles = new ColorFiles(d->colors, d->palette, *d->currentFile,
         { d->menu.mnuOpen1, d->menu.mnuOpen2, d->menu.mnuSave1, d->menu.mnuSave2 },
         { services.prompter, services.fileDialogs }, *this);
 
-    d->visibleRows = new VisibleRows(*d->Frame1, *d->Frame2,
+    d->visibleRows = new VisibleRows(d->options, *d->Frame1, *d->Frame2,
         { d->menu.mnuVCode0, d->menu.mnuVCode1,
             { d->menu.mnuVCode3, d->menu.mnuVCode4, d->menu.mnuVCode5, d->menu.mnuVCode6, d->menu.mnuVCode7,
                 d->menu.mnuVCode8 } },
-        d->writes, *this);
-    d->windowOptions
-        = new WindowOptions({ d->menu.mnuStick, d->menu.mnuTop, d->menu.mnuHide,
-                                { d->menu.mnuTP0, d->menu.mnuTP1, d->menu.mnuTP2, d->menu.mnuTP3, d->menu.mnuTP4 },
-                                { d->menu.mnuScheme0, d->menu.mnuScheme1, d->menu.mnuScheme2, d->menu.mnuScheme3,
-                                    d->menu.mnuScheme4, d->menu.mnuScheme5 } },
-            { d->picHover, d->picSelected, d->Line1 }, services.systemColors, *this);
+        *this);
+    d->windowOptions = new WindowOptions(d->options,
+        { d->menu.mnuStick, d->menu.mnuTop, d->menu.mnuHide,
+            { d->menu.mnuTP0, d->menu.mnuTP1, d->menu.mnuTP2, d->menu.mnuTP3, d->menu.mnuTP4 },
+            { d->menu.mnuScheme0, d->menu.mnuScheme1, d->menu.mnuScheme2, d->menu.mnuScheme3, d->menu.mnuScheme4,
+                d->menu.mnuScheme5 } },
+        { d->picHover, d->picSelected, d->Line1 }, services.systemColors, *this);
     connect(d->windowOptions, &WindowOptions::compactChanged, this, &MainWindow::layOutCompact);
-    connect(d->sliders, &Sliders::expandedChanged, this, [this] { layOutCompact(d->windowOptions->compact()); });
+    connect(d->sliders, &Sliders::expandedChanged, this, [this] { layOutCompact(d->options.isOn(Option::Compact)); });
     d->tray = new TrayIcon(
         { d->menu.mnuExitMin, d->menu.mnuPop, d->menu.mnuPOpen, d->menu.mnuPMini, d->menu.mnuPExit },
         { services.tray, services.prompter, services.settings }, d->writes, [this] { d->sampler->cmdMini_Click(); },
@@ -198,12 +208,12 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     // The tray's Open brings back the stylesheet editor too when it was minimised.
     d->tray->setRestoreAlso([this] { d->htmlEditor->restoreMinimized(); });
     d->associations = new Associations({ services.associations, services.prompter }, *this);
-    d->help = new HelpCommands(
+    d->help = new HelpCommands(d->options,
         { services.shell, services.associations, services.settings, services.prompter, services.clipboard },
-        { d->menu.mnuTips, d->menu.mnuCheck, d->menu.mnuAbout, d->menu.mnuUninstall, d->menu.mnuTop }, *this);
+        { d->menu.mnuTips, d->menu.mnuCheck, d->menu.mnuAbout, d->menu.mnuUninstall }, *this);
     // Uninstalled: the program ends at once, and writes no settings that would leave a trace.
     connect(d->help, &HelpCommands::uninstalled, this, [this] { endProgram(); });
-    d->web = new WebSection(d->colors, { services.prompter, services.clipboard, d->writes },
+    d->web = new WebSection(d->colors, d->options, { services.prompter, services.clipboard, d->writes },
         { d->menu.mnuVCode0, d->menu.mnuVCode1,
             { d->menu.mnuVCss0, d->menu.mnuVCss1, d->menu.mnuVCss2, d->menu.mnuVCss3, d->menu.mnuVCss4,
                 d->menu.mnuVCss5, d->menu.mnuVCss6, d->menu.mnuVCss7 },
@@ -229,6 +239,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     d->rightColumn->addWidget(d->sampler->miniButton());
     d->rightColumn->addStretch();
     connect(d->sliders, &Sliders::expandedChanged, this, [this] { d->focusHome.restore(); });
+    layOutCompact(d->options.isOn(Option::Compact));
 
     // The program sets the window's size: it follows what is shown ("Expand", and the rows and modes that
     // change the layout), and the user cannot drag it out of shape or maximise it.
@@ -371,24 +382,15 @@ void MainWindow::continueFormLoad()
 
 void MainWindow::restoreSettings()
 {
-    const platform::SettingsStore& store = m_services.settings;
-    d->sliders->restoreSettings(store);
-    d->codeEntry->restoreSettings(store);
-    d->sampler->restoreSettings(store);
-    d->visibleRows->restoreSettings(store);
-    d->web->restoreSettings(store);
-    d->windowOptions->restoreSettings(store);
+    // Every view follows the options as they are read.
+    d->binder.load(m_services.settings);
 }
 
 bool MainWindow::saveSettings()
 {
-    // Each area appends its keys of section "Main" to one batch, so the whole table is one write.
+    // The options written at shutdown go as one batch, so the whole table is one write.
     QList<platform::SettingsChange> changes;
-    d->sliders->saveSettings(changes);
-    d->codeEntry->saveSettings(changes);
-    d->sampler->saveSettings(changes);
-    d->windowOptions->saveSettings(changes);
-    d->web->saveSettings(changes);
+    d->binder.appendShutdownChanges(changes);
     return d->writes.apply(keys::kMain, changes);
 }
 
@@ -418,12 +420,11 @@ void MainWindow::layOutCompact(bool compact)
 {
     // Compact: about half as wide, the magnifier where the palette was; Color #2's frame only while the
     // slides are expanded. "Expand" is collapsed first and not offered.
-    QCheckBox* expand = d->sliders->expandBox();
-    if (compact && expand->isChecked())
-        expand->setChecked(false);
-    expand->setVisible(!compact);
+    if (compact)
+        d->options.setOn(Option::Expand, false);
+    d->sliders->expandBox()->setVisible(!compact);
     d->fraPal->setVisible(!compact);
-    d->visibleRows->setSecondFrameAllowed(!compact || expand->isChecked());
+    d->visibleRows->setSecondFrameAllowed(!compact || d->options.isOn(Option::Expand));
     d->web->setAllowed(!compact);
     // The magnifier moves into the palette's place, below the code frames, and the target stands above the
     // swatches: the window is about half as wide.
@@ -513,6 +514,16 @@ void MainWindow::OpenHer()
 WorkingColors& MainWindow::colors()
 {
     return d->colors;
+}
+
+Palette& MainWindow::paletteModel()
+{
+    return d->palette;
+}
+
+Options& MainWindow::options()
+{
+    return d->options;
 }
 
 QString MainWindow::currentFileName() const

@@ -10,6 +10,8 @@ class QCloseEvent;
 
 namespace tw {
 
+class Options;
+class Palette;
 class WorkingColors;
 
 // frmColour: composes the features around the two working colours and shows each colour in its swatch and
@@ -39,6 +41,8 @@ public:
     void OpenHer();
 
     WorkingColors& colors();
+    Palette& paletteModel();
+    Options& options();
     // The bare name of the palette or colour file last opened or saved.
     QString currentFileName() const;
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace tw {
 
@@ -53,6 +54,15 @@ void WorkingColors::take(ColorSlot slot, core::ColorValue value, const TakeOptio
     Q_EMIT changed(slot);
     if (options.record == Record::Yes)
         record(slot);
+}
+
+void WorkingColors::swap()
+{
+    if (!isSet(ColorSlot::One) || !isSet(ColorSlot::Two))
+        return;
+    std::swap(m_colors[0], m_colors[1]);
+    Q_EMIT changed(ColorSlot::One);
+    Q_EMIT changed(ColorSlot::Two);
 }
 
 void WorkingColors::setCurrent(ColorSlot slot)

@@ -60,6 +60,10 @@ public:
     // The one way a working colour changes: stores the value, makes it current unless told not to, lets
     // every view follow, then records it in the history unless told not to.
     void take(ColorSlot slot, core::ColorValue value, const TakeOptions& options = {});
+    // Exchanges the two colours with the HSL triples they show, recording nothing and keeping the current one.
+    // Both are exchanged before any view hears of it, so no view ever sees one colour in both places.
+    // Nothing happens unless both hold a colour.
+    void swap();
     // Makes a colour current without changing it.
     void setCurrent(ColorSlot slot);
     // Asks for the colour as it is now to become the newest history entry. Nothing happens while starting.

@@ -1,5 +1,6 @@
 #include "palette/PaletteGrid.h"
 
+#include "model/Palette.h"
 #include "model/WorkingColors.h"
 #include "palette/PaletteBox.h"
 #include "platform/ColorConversion.h"
@@ -43,10 +44,11 @@ namespace {
 
 } // namespace
 
-PaletteGrid::PaletteGrid(WorkingColors& colors, EditMenu menu, platform::Prompter& prompter, SettingsWrites& writes,
-    QWidget& window, QWidget* focusOnAdd)
+PaletteGrid::PaletteGrid(WorkingColors& colors, Palette& palette, EditMenu menu, platform::Prompter& prompter,
+    SettingsWrites& writes, QWidget& window, QWidget* focusOnAdd)
     : QGroupBox(tr("Color Palette"), &window)
     , m_colors(colors)
+    , m_palette(palette)
     , m_menu(menu)
     , m_prompter(prompter)
     , m_writes(writes)
@@ -60,13 +62,13 @@ PaletteGrid::PaletteGrid(WorkingColors& colors, EditMenu menu, platform::Prompte
     auto* boxes = new QWidget(this);
     boxes->setObjectName(QStringLiteral("picPalette"));
     boxes->setFixedSize((kColumns - 1) * kColumnStep + PaletteBox::kSize, (kRows - 1) * kRowStep + PaletteBox::kSize);
-    const core::Palette defaults = core::DefaultPalette();
     for (int i = 0; i < core::kPaletteSize; ++i) {
         auto* box = new PaletteBox(*this, i, boxes);
         box->move(kColumnStep * (i / kRows), kRowStep * (i % kRows));
-        box->setColor(defaults[At(i)]);
         m_boxes[At(i)] = box;
     }
+    showPalette();
+    connect(&m_palette, &Palette::changed, this, &PaletteGrid::showPalette);
     layout->addWidget(boxes, 0, Qt::AlignHCenter);
 
     auto* buttons = new QHBoxLayout;
@@ -112,33 +114,15 @@ PaletteGrid::PaletteGrid(WorkingColors& colors, EditMenu menu, platform::Prompte
 
 PaletteGrid::~PaletteGrid() = default;
 
-core::ColorValue PaletteGrid::boxColor(int index) const
-{
-    return m_boxes[At(index)]->color();
-}
-
-void PaletteGrid::setBoxColor(int index, core::ColorValue value)
-{
-    m_boxes[At(index)]->setColor(value);
-}
-
-core::Palette PaletteGrid::palette() const
-{
-    core::Palette colors;
-    for (int i = 0; i < core::kPaletteSize; ++i)
-        colors[At(i)] = boxColor(i);
-    return colors;
-}
-
-void PaletteGrid::setPalette(const core::Palette& colors)
+void PaletteGrid::showPalette()
 {
     for (int i = 0; i < core::kPaletteSize; ++i)
-        setBoxColor(i, colors[At(i)]);
+        m_boxes[At(i)]->setColor(m_palette.color(i));
 }
 
 bool PaletteGrid::IsEmptyBox(int index) const
 {
-    return boxColor(index) == core::kEmptyColor;
+    return m_palette.isEmptyBox(index);
 }
 
 PaletteBox* PaletteGrid::box(int index) const
@@ -166,9 +150,9 @@ void PaletteGrid::pressBox(int index, Qt::MouseButton button, QPoint globalPosit
 void PaletteGrid::takeColor(int index, Qt::MouseButton button)
 {
     if (button == Qt::LeftButton)
-        m_colors.take(ColorSlot::One, boxColor(index));
+        m_colors.take(ColorSlot::One, m_palette.color(index));
     else if (button == Qt::RightButton)
-        m_colors.take(ColorSlot::Two, boxColor(index));
+        m_colors.take(ColorSlot::Two, m_palette.color(index));
 }
 
 void PaletteGrid::addColor(ColorSlot slot)
@@ -176,8 +160,8 @@ void PaletteGrid::addColor(ColorSlot slot)
     for (;;) {
         if (m_focusOnAdd && m_focusOnAdd->isVisible())
             m_focusOnAdd->setFocus();
-        if (const auto empty = core::FirstEmptyBox(palette())) {
-            setBoxColor(*empty, m_colors.color(slot));
+        if (const auto empty = core::FirstEmptyBox(m_palette.colors())) {
+            m_palette.setColor(*empty, m_colors.color(slot));
             return;
         }
         if (!AskYesNo(m_prompter, &m_window,
@@ -234,7 +218,7 @@ std::unique_ptr<QMimeData> PaletteGrid::beginDrag(int source)
         return nullptr;
     m_deleteFlag = false;
     m_dragSource = source;
-    m_dragColor = boxColor(source);
+    m_dragColor = m_palette.color(source);
     m_pendingDrop.reset();
     m_menuAfterDrag = false;
     m_dragging = true;
@@ -292,8 +276,10 @@ void PaletteGrid::completeDrop(int target)
     if (target == m_dragSource || m_deleteFlag || m_buttonState != 1)
         return;
     if (IsEmptyBox(target)) {
-        setBoxColor(target, m_dragColor);
-        setBoxColor(m_dragSource, core::kEmptyColor);
+        core::Palette moved = m_palette.colors();
+        moved[At(target)] = m_dragColor;
+        moved[At(m_dragSource)] = core::kEmptyColor;
+        m_palette.set(moved);
         return;
     }
     const platform::PromptAnswer answer = m_prompter.ask(&m_window,
@@ -302,20 +288,22 @@ void PaletteGrid::completeDrop(int target)
             QString::fromLatin1(kAppTitle), core::MessageIcon::Question, platform::PromptButtons::YesNoCancel,
             platform::PromptAnswer::Yes });
     if (answer == platform::PromptAnswer::Yes) {
-        const core::ColorValue replaced = boxColor(target);
+        const core::ColorValue replaced = m_palette.color(target);
         // "tmpmp" keeps the last swapped colour; the swap itself does not depend on the store, so a settings
         // file that cannot be written never costs the user a colour.
         m_writes.write(keys::kMain, keys::kSwapped, QString::number(replaced));
-        setBoxColor(target, m_dragColor);
-        setBoxColor(m_dragSource, replaced);
+        core::Palette swapped = m_palette.colors();
+        swapped[At(target)] = m_dragColor;
+        swapped[At(m_dragSource)] = replaced;
+        m_palette.set(swapped);
     } else if (answer == platform::PromptAnswer::No) {
-        setBoxColor(target, m_dragColor);
+        m_palette.setColor(target, m_dragColor);
     }
 }
 
 void PaletteGrid::setEditTarget(core::ColorValue value)
 {
-    setBoxColor(m_editTarget, value);
+    m_palette.setColor(m_editTarget, value);
 }
 
 } // namespace tw

@@ -22,13 +22,14 @@ class Prompter;
 
 namespace tw {
 
+class Palette;
 class PaletteBox;
 class SettingsWrites;
 class WorkingColors;
 
 // fraPal, "Color Palette": the 40 boxes, "Add Color #1"/"Add Color #2", and the edit mode in which boxes are
-// moved, swapped and copied by drag and drop and edited through the "Edit Pal" menu. The palette is the
-// boxes' colours and nothing else.
+// moved, swapped and copied by drag and drop and edited through the "Edit Pal" menu. The grid is a view of the
+// palette model: every change goes to the model, and the boxes repaint when it changes.
 class PaletteGrid : public QGroupBox {
     Q_OBJECT
 public:
@@ -40,14 +41,11 @@ public:
     };
     // window: the main window, over which the questions are asked; focusOnAdd takes the focus when a colour
     // is added.
-    PaletteGrid(WorkingColors& colors, EditMenu menu, platform::Prompter& prompter, SettingsWrites& writes,
-        QWidget& window, QWidget* focusOnAdd);
+    PaletteGrid(WorkingColors& colors, Palette& palette, EditMenu menu, platform::Prompter& prompter,
+        SettingsWrites& writes, QWidget& window, QWidget* focusOnAdd);
     ~PaletteGrid() override;
 
-    core::ColorValue boxColor(int index) const;
-    void setBoxColor(int index, core::ColorValue value);
-    core::Palette palette() const;
-    void setPalette(const core::Palette& palette);
+    const Palette& model() const { return m_palette; }
     bool IsEmptyBox(int index) const;
     PaletteBox* box(int index) const;
 
@@ -85,7 +83,10 @@ private:
     void completeDrop(int target);
     void setEditTarget(core::ColorValue value);
 
+    void showPalette();
+
     WorkingColors& m_colors;
+    Palette& m_palette;
     EditMenu m_menu;
     platform::Prompter& m_prompter;
     SettingsWrites& m_writes;

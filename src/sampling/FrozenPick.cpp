@@ -4,6 +4,7 @@
 #include "core/Notations.h"
 #include "platform/ColorConversion.h"
 #include "platform/Screen.h"
+#include "sampling/PickPipeline.h"
 #include "sampling/Snapshot.h"
 
 #include <QCursor>
@@ -208,7 +209,7 @@ private:
         const QPointF origin = view.topLeft() + QPointF(inside.x() - source.x(), inside.y() - source.y()) * cell;
         painter.drawImage(
             QRectF(origin, QSizeF(inside.width() * cell, inside.height() * cell)), m_owner.m_picture, inside);
-        const int side = m_owner.m_average;
+        const int side = m_owner.average();
         const QPointF corner = view.topLeft() + QPointF(half - side / 2, half - side / 2) * cell;
         painter.setPen(QPen(Qt::red, 1));
         painter.drawRect(QRectF(corner, QSizeF(side * cell, side * cell)));
@@ -238,9 +239,10 @@ private:
     int m_wheel = 0;
 };
 
-FrozenPick::FrozenPick(QImage picture, platform::Screen* screen, QObject* parent)
+FrozenPick::FrozenPick(QImage picture, const PickPipeline& pipeline, platform::Screen* screen, QObject* parent)
     : QObject(parent)
     , m_picture(std::move(picture).convertToFormat(QImage::Format_RGB32))
+    , m_pipeline(pipeline)
     , m_screen(screen)
 {
     m_picture.setDevicePixelRatio(1.0);
@@ -291,10 +293,14 @@ void FrozenPick::close()
     }
 }
 
-void FrozenPick::setAverage(int size)
+void FrozenPick::averageChanged()
 {
-    m_average = core::IsAverageSize(size) ? size : 1;
     setPoint(m_point, false);
+}
+
+int FrozenPick::average() const
+{
+    return m_pipeline.average();
 }
 
 void FrozenPick::setZoomPercent(int percent)
@@ -309,7 +315,7 @@ core::ColorValue FrozenPick::colorAt(QPoint pixel) const
         return 0;
     const int x = std::clamp(pixel.x(), 0, m_picture.width() - 1);
     const int y = std::clamp(pixel.y(), 0, m_picture.height() - 1);
-    return AverageOf(m_picture, QPoint(x, y), m_average).value_or(0);
+    return m_pipeline.pick(m_picture, QPoint(x, y)).value_or(0);
 }
 
 QPoint FrozenPick::pointerPixel() const

@@ -30,13 +30,17 @@ class FrozenScreen;
 // point, the square that is averaged, and the colour's notations. A button's release picks with that button,
 // Enter or Space with the button of the press that started the pick (left when none did); Esc gives up.
 // The zoom keys and the wheel are handed to the owner, whose magnifier sets the zoom.
+class PickPipeline;
+
 class FrozenPick : public QObject {
     Q_OBJECT
 public:
     // picture: the whole desktop, either in device pixels (as Screen::grab gives the snapshot area) or at any other
     // size (a portal's picture), in which case each monitor shows its share of it. screen, where given,
     // places the pointer on the device pixel the arrow keys reach.
-    explicit FrozenPick(QImage picture, platform::Screen* screen = nullptr, QObject* parent = nullptr);
+    // pipeline: turns the point into the colour picked, with its average; it outlives the pick.
+    FrozenPick(
+        QImage picture, const PickPipeline& pipeline, platform::Screen* screen = nullptr, QObject* parent = nullptr);
     ~FrozenPick() override;
 
     // Shows the windows with the pick point at `point` (a pixel of the picture).
@@ -44,9 +48,9 @@ public:
     // Closes the windows without an answer.
     void close();
 
-    // The side of the averaged square: 1, 3, 5 or 9 pixels.
-    void setAverage(int size);
-    int average() const { return m_average; }
+    // The pipeline's average changed: the magnifier and the live colour follow.
+    void averageChanged();
+    int average() const;
     void setZoomPercent(int percent);
 
     const QImage& picture() const { return m_picture; }
@@ -94,6 +98,7 @@ private:
     void repaintAll();
 
     QImage m_picture;
+    const PickPipeline& m_pipeline;
     platform::Screen* m_screen = nullptr;
     // The picture is the desktop in device pixels, the pixels the screen places the pointer on.
     bool m_devicePicture = false;
@@ -102,7 +107,6 @@ private:
     Qt::MouseButtons m_pressed;
     QPoint m_point;
     Qt::MouseButton m_button = Qt::LeftButton;
-    int m_average = 1;
     int m_zoomPercent = 1000;
     bool m_done = false;
     // Where the arrows last put the pointer: the move that arrives from it keeps the arrows' device pixel.

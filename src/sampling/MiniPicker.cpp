@@ -3,6 +3,7 @@
 #include "core/ZoomGeometry.h"
 #include "model/WorkingColors.h"
 #include "platform/Clipboard.h"
+#include "sampling/PickPipeline.h"
 #include "sampling/Snapshot.h"
 #include "sampling/TargetDrag.h"
 #include "sampling/TargetPicture.h"
@@ -28,9 +29,10 @@ namespace {
 
 } // namespace
 
-MiniPicker::MiniPicker(WorkingColors& colors, Services services, QWidget& mainWindow)
+MiniPicker::MiniPicker(WorkingColors& colors, const PickPipeline& pipeline, Services services, QWidget& mainWindow)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
     , m_colors(colors)
+    , m_pipeline(pipeline)
     , m_services(services)
     , m_mainWindow(mainWindow)
     , m_mainPosition(mainWindow.pos())
@@ -47,7 +49,7 @@ MiniPicker::MiniPicker(WorkingColors& colors, Services services, QWidget& mainWi
     picColor->setObjectName(QStringLiteral("picColor"));
     picColor->setAccessibleName(tr("Picked color"));
     picColor->setColor(core::kEmptyColor);
-    lblRGB = new QLabel(tr("RGB Value"), this);
+    lblRGB = new QLabel(rgbText(), this);
     lblRGB->setObjectName(QStringLiteral("lblRGB"));
     lblRGB->setTextInteractionFlags(Qt::TextSelectableByMouse);
     chkTop = new QCheckBox(tr("&T"), this);
@@ -118,13 +120,14 @@ void MiniPicker::RenderMiniZoom()
     const core::ZoomGeometry geometry = viewGeometry(point, m_drag->screenSize());
     Snapshot* snapshot = m_drag->snapshot();
     if (!snapshot) {
-        picZoom->render(nullptr, {}, geometry, { false, true });
+        picZoom->render(nullptr, {}, geometry, { false, true, m_pipeline.average() });
         return;
     }
     const core::PixelRect& source = geometry.source;
     const Snapshot::Part part = snapshot->part(QRect(source.x, source.y, source.width, source.height));
-    picZoom->render(&part.picture, part.origin, geometry, { false, true });
-    if (const std::optional<core::ColorValue> value = snapshot->pixel(point))
+    // The view outlines the square the pick averages, as the main magnifier does.
+    picZoom->render(&part.picture, part.origin, geometry, { false, true, m_pipeline.average() });
+    if (const std::optional<core::ColorValue> value = m_pipeline.pick(*snapshot, point))
         pick(*value);
 }
 
@@ -157,9 +160,17 @@ void MiniPicker::picZoom_MouseDown(QPoint viewPixel)
 void MiniPicker::pick(core::ColorValue value)
 {
     picColor->setColor(value);
-    m_picked = true;
-    const core::Rgb rgb = core::SplitColor(value);
-    lblRGB->setText(QStringLiteral("%1, %2, %3").arg(rgb.red).arg(rgb.green).arg(rgb.blue));
+    m_picked = value;
+    lblRGB->setText(rgbText());
+}
+
+QString MiniPicker::rgbText() const
+{
+    // Before a pick the label shows its caption, and that is what is copied.
+    if (!m_picked)
+        return tr("RGB Value");
+    const core::Rgb rgb = core::SplitColor(*m_picked);
+    return QStringLiteral("%1, %2, %3").arg(rgb.red).arg(rgb.green).arg(rgb.blue);
 }
 
 void MiniPicker::chkTop_Click()
@@ -173,9 +184,7 @@ void MiniPicker::chkTop_Click()
 
 void MiniPicker::cmdCopy_Click()
 {
-    const QString text = lblRGB->text();
-    if (!text.isEmpty())
-        m_services.clipboard.setText(text);
+    m_services.clipboard.setText(rgbText());
 }
 
 void MiniPicker::cmdDone_Click()
@@ -183,7 +192,7 @@ void MiniPicker::cmdDone_Click()
     // Whether a colour was picked is known as such: a pick that happens to equal the empty colour is still
     // handed over.
     if (m_picked)
-        m_colors.take(blnColor2 ? ColorSlot::Two : ColorSlot::One, picColor->color());
+        m_colors.take(blnColor2 ? ColorSlot::Two : ColorSlot::One, *m_picked);
     close();
 }
 

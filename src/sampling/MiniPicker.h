@@ -24,6 +24,7 @@ namespace tw {
 class Swatch;
 class TargetDrag;
 class TargetPicture;
+class PickPipeline;
 class WorkingColors;
 class ZoomView;
 
@@ -42,7 +43,8 @@ public:
         platform::Clipboard& clipboard;
     };
     // mainWindow: hidden while the mini picker stands in for it, shown again when it closes.
-    MiniPicker(WorkingColors& colors, Services services, QWidget& mainWindow);
+    // pipeline: turns a point of the screen into the colour picked; it outlives the mini picker.
+    MiniPicker(WorkingColors& colors, const PickPipeline& pipeline, Services services, QWidget& mainWindow);
     ~MiniPicker() override;
 
     // Redraws the view around the sampled point and takes the snapshot's pixel there as the picked colour.
@@ -77,19 +79,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QString rgbText() const;
     // What the view shows around a point, for a screen of the given size.
     core::ZoomGeometry viewGeometry(QPoint point, QSize screen) const;
     // One pick, one colour: shown in picColor and lblRGB, copied by "C" and handed over by "Done" alike.
     void pick(core::ColorValue value);
 
     WorkingColors& m_colors;
+    const PickPipeline& m_pipeline;
     Services m_services;
     QWidget& m_mainWindow;
     // Where the main window stood when the mini picker took its place; it comes back exactly there.
     QPoint m_mainPosition;
     TargetDrag* m_drag = nullptr;
-    // Whether a colour was picked (picColor starts as the empty colour, which a pick may also give).
-    bool m_picked = false;
+    // The colour picked last, if any (a pick may also give the value that stands for "empty").
+    std::optional<core::ColorValue> m_picked;
 };
 
 } // namespace tw

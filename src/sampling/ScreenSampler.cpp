@@ -2,10 +2,9 @@
 
 #include "core/Desktop.h"
 #include "core/ZoomGeometry.h"
+#include "model/Options.h"
 #include "model/WorkingColors.h"
 #include "platform/Screen.h"
-#include "platform/SettingsKeys.h"
-#include "platform/SettingsStore.h"
 #include "sampling/FrozenPick.h"
 #include "sampling/MiniPicker.h"
 #include "sampling/Snapshot.h"
@@ -13,6 +12,7 @@
 #include "sampling/TargetPicture.h"
 #include "sampling/ZoomFrame.h"
 #include "sampling/ZoomView.h"
+#include "widgets/OptionItems.h"
 #include "widgets/Prompts.h"
 
 #include <QAction>
@@ -34,15 +34,6 @@ namespace {
     constexpr int kViewSize = 176;
     // One notch of a mouse wheel; finer wheels and touchpads add up to it.
     constexpr int kWheelNotch = 120;
-
-    // A check box setting is 0 or 1; anything else reads as the default.
-    bool ReadCheck(const platform::SettingsStore& settings, const QString& key, bool defaultValue)
-    {
-        const int value = settings.readInt(keys::kMain, key, -1);
-        if (value == 0 || value == 1)
-            return value == 1;
-        return defaultValue;
-    }
 
     // The texts of the hidden keys; plain message boxes without an icon.
     constexpr const char* kSelOff = "Ctrl+J: the hidden switch is now off.";
@@ -89,9 +80,10 @@ namespace {
 
 } // namespace
 
-ScreenSampler::ScreenSampler(WorkingColors& colors, Services services, QWidget& window)
+ScreenSampler::ScreenSampler(WorkingColors& colors, Options& options, Services services, QWidget& window)
     : QObject(&window)
     , m_colors(colors)
+    , m_options(options)
     , m_services(services)
     , m_window(window)
 {
@@ -131,9 +123,16 @@ ScreenSampler::ScreenSampler(WorkingColors& colors, Services services, QWidget& 
 
     connect(fraZoom->vsbZoomY, &QScrollBar::valueChanged, this, &ScreenSampler::RenderZoom);
     connect(fraZoom->hsbZoomX, &QScrollBar::valueChanged, this, &ScreenSampler::RenderZoom);
-    connect(fraZoom->cboZoom, &QComboBox::currentIndexChanged, this, &ScreenSampler::cboZoom_Click);
-    connect(fraZoom->chkGrid, &QCheckBox::toggled, this, &ScreenSampler::redraw);
-    connect(fraZoom->chkCross, &QCheckBox::toggled, this, &ScreenSampler::redraw);
+    // The zoom list and the two boxes hand the user's choice to the options; they and the view follow them.
+    fraZoom->cboZoom->setCurrentIndex(m_options.value(Option::Zoom));
+    fraZoom->chkGrid->setChecked(m_options.isOn(Option::Grid));
+    fraZoom->chkCross->setChecked(m_options.isOn(Option::Crosshair));
+    connect(fraZoom->cboZoom, &QComboBox::currentIndexChanged, this,
+        [this](int index) { m_options.set(Option::Zoom, index); });
+    connect(fraZoom->chkGrid, &QCheckBox::toggled, this, [this](bool on) { m_options.setOn(Option::Grid, on); });
+    connect(fraZoom->chkCross, &QCheckBox::toggled, this, [this](bool on) { m_options.setOn(Option::Crosshair, on); });
+    m_pipeline.setAverage(m_options.value(Option::Average));
+    connect(&m_options, &Options::changed, this, &ScreenSampler::followOption);
     connect(fraZoom->cmdClear, &QPushButton::clicked, this, &ScreenSampler::cmdClear_Click);
     connect(fraZoom->picZoom, &ZoomView::pressed, this, &ScreenSampler::picZoom_MouseDown);
     connect(cmdMini, &QPushButton::clicked, this, &ScreenSampler::cmdMini_Click);
@@ -150,57 +149,69 @@ ScreenSampler::~ScreenSampler()
     delete m_mini;
 }
 
-void ScreenSampler::restoreSettings(const platform::SettingsStore& settings)
+void ScreenSampler::followOption(Option option, int value)
 {
-    int zoom = settings.readInt(keys::kMain, keys::kZoom, core::kDefaultZoomIndex);
-    if (zoom < 0 || zoom >= fraZoom->cboZoom->count())
-        zoom = core::kDefaultZoomIndex;
-    fraZoom->cboZoom->setCurrentIndex(zoom);
-    fraZoom->chkGrid->setChecked(ReadCheck(settings, keys::kGrid, false));
-    fraZoom->chkCross->setChecked(ReadCheck(settings, keys::kCross, true));
-    m_sel = settings.readBool(keys::kMain, keys::kSel, false);
-    m_freeze = settings.readBool(keys::kMain, keys::kFreeze, false);
-    if (m_freezeItem)
-        m_freezeItem->setChecked(m_freeze);
-    setAverage(settings.readInt(keys::kMain, keys::kAverage, 1));
+    switch (option) {
+    case Option::Zoom: {
+        const QSignalBlocker quiet(fraZoom->cboZoom);
+        fraZoom->cboZoom->setCurrentIndex(value);
+        cboZoom_Click();
+        break;
+    }
+    case Option::Grid: {
+        const QSignalBlocker quiet(fraZoom->chkGrid);
+        fraZoom->chkGrid->setChecked(value != 0);
+        redraw();
+        break;
+    }
+    case Option::Crosshair: {
+        const QSignalBlocker quiet(fraZoom->chkCross);
+        fraZoom->chkCross->setChecked(value != 0);
+        redraw();
+        break;
+    }
+    case Option::Average:
+        m_pipeline.setAverage(value);
+        if (m_frozen)
+            m_frozen->averageChanged();
+        // The magnifier outlines the new square round the point it shows.
+        if (m_drag && m_drag->snapshot())
+            redraw();
+        break;
+    default:
+        break;
+    }
 }
 
 void ScreenSampler::attachMenu(QAction* freeze, const std::array<QAction*, 4>& average)
 {
-    m_freezeItem = freeze;
-    m_averageItems = average;
-    freeze->setEnabled(true);
-    freeze->setChecked(m_freeze);
-    connect(freeze, &QAction::toggled, this, [this](bool on) { m_freeze = on; });
-    for (std::size_t i = 0; i < average.size(); ++i) {
-        average[i]->setEnabled(true);
-        const int size = core::kAverageSizes[i];
-        connect(average[i], &QAction::triggered, this, [this, size] { setAverage(size); });
-    }
-    setAverage(m_average);
+    BindCheckItem(freeze, m_options, Option::Freeze, this);
+    BindChoiceItems(average, core::kAverageSizes, m_options, Option::Average, this);
 }
 
-void ScreenSampler::setAverage(int size)
+int ScreenSampler::zoomPercent() const
 {
-    m_average = core::IsAverageSize(size) ? size : 1;
-    for (std::size_t i = 0; i < m_averageItems.size(); ++i)
-        if (m_averageItems[i])
-            m_averageItems[i]->setChecked(core::kAverageSizes[i] == m_average);
-    if (m_frozen)
-        m_frozen->setAverage(m_average);
-    // The magnifier outlines the new square round the point it shows.
-    if (m_drag && m_drag->snapshot())
-        redraw();
+    return core::kZoomPercents[static_cast<std::size_t>(m_options.value(Option::Zoom))];
 }
 
-void ScreenSampler::saveSettings(QList<platform::SettingsChange>& changes) const
+bool ScreenSampler::gridChecked() const
 {
-    changes.append(platform::IntSetting(keys::kZoom, fraZoom->cboZoom->currentIndex()));
-    changes.append(platform::IntSetting(keys::kGrid, fraZoom->chkGrid->isChecked() ? 1 : 0));
-    changes.append(platform::IntSetting(keys::kCross, fraZoom->chkCross->isChecked() ? 1 : 0));
-    changes.append(platform::BoolSetting(keys::kSel, m_sel));
-    changes.append(platform::BoolSetting(keys::kFreeze, m_freeze));
-    changes.append(platform::IntSetting(keys::kAverage, m_average));
+    return m_options.isOn(Option::Grid);
+}
+
+bool ScreenSampler::sel() const
+{
+    return m_options.isOn(Option::SelectAllOnClick);
+}
+
+bool ScreenSampler::freezeScreen() const
+{
+    return m_options.isOn(Option::Freeze);
+}
+
+int ScreenSampler::average() const
+{
+    return m_pipeline.average();
 }
 
 void ScreenSampler::setUpMagnifier()
@@ -283,17 +294,16 @@ void ScreenSampler::RenderZoom()
 core::ZoomGeometry ScreenSampler::viewGeometry(QPoint point, QSize screen) const
 {
     const int side = fraZoom->picZoom->viewSize();
-    const double z = core::ZoomFactor(fraZoom->zoomPercent(), fraZoom->chkGrid->isChecked());
+    const double z = core::ZoomFactor(zoomPercent(), gridChecked());
     return core::ComputeZoomGeometry({ side, side, z, point.x(), point.y(), screen.width(), screen.height() });
 }
 
 void ScreenSampler::redraw()
 {
-    const int percent = fraZoom->zoomPercent();
+    const int percent = zoomPercent();
     const core::ZoomGeometry geometry
         = viewGeometry({ fraZoom->hsbZoomX->value(), fraZoom->vsbZoomY->value() }, m_drag->screenSize());
-    const ZoomOverlay overlay { core::GridShown(percent, fraZoom->chkGrid->isChecked()), fraZoom->chkCross->isChecked(),
-        m_average };
+    const ZoomOverlay overlay { core::GridShown(percent, gridChecked()), m_options.isOn(Option::Crosshair), average() };
     Snapshot* snapshot = m_drag->snapshot();
     if (!snapshot) {
         fraZoom->picZoom->render(nullptr, {}, geometry, overlay);
@@ -308,7 +318,7 @@ void ScreenSampler::takeLiveColor()
 {
     const QPoint point(fraZoom->hsbZoomX->value(), fraZoom->vsbZoomY->value());
     Snapshot* snapshot = m_drag->snapshot();
-    const std::optional<core::ColorValue> value = snapshot ? snapshot->average(point, m_average) : std::nullopt;
+    const std::optional<core::ColorValue> value = snapshot ? m_pipeline.pick(*snapshot, point) : std::nullopt;
     if (!value)
         return;
     // The snapshot's own pixels (the mean of the square the user chose), at every zoom level: a reduced view
@@ -318,7 +328,7 @@ void ScreenSampler::takeLiveColor()
 
 void ScreenSampler::cboZoom_Click()
 {
-    const double z = core::ZoomFactor(fraZoom->zoomPercent(), fraZoom->chkGrid->isChecked());
+    const double z = core::ZoomFactor(zoomPercent(), gridChecked());
     const int side = fraZoom->picZoom->viewSize();
     const QSize screen = m_drag->screenSize();
     const std::pair<QScrollBar*, int> bars[]
@@ -353,16 +363,15 @@ void ScreenSampler::picZoom_MouseDown(Qt::MouseButton button, QPoint viewPixel)
 
 void ScreenSampler::stepZoom(int step)
 {
-    QComboBox* box = fraZoom->cboZoom;
-    const int index = box->currentIndex() + step;
-    if (index >= 0 && index < box->count())
-        box->setCurrentIndex(index);
+    // A step beyond either end of the list is refused by the options.
+    m_options.set(Option::Zoom, m_options.value(Option::Zoom) + step);
 }
 
 void ScreenSampler::cmdMini_Click()
 {
     if (!m_mini) {
-        m_mini = new MiniPicker(m_colors, { m_services.screen, m_services.prompter, m_services.clipboard }, m_window);
+        m_mini = new MiniPicker(
+            m_colors, m_pipeline, { m_services.screen, m_services.prompter, m_services.clipboard }, m_window);
         m_mini->setPressTakeOver([this](Qt::MouseButton button) { return takeOverPress(button, true); });
         followHeldPress(*m_mini->Picture1);
     }
@@ -419,7 +428,7 @@ QWidget* ScreenSampler::pickWindow() const
 bool ScreenSampler::takeOverPress(Qt::MouseButton button, bool forMini)
 {
     const bool portal = m_services.screen.needsDesktopPortal();
-    if (!m_freeze && !portal)
+    if (!freezeScreen() && !portal)
         return false;
     // A second press while a pick waits for its picture or runs changes nothing.
     if (m_frozen || m_portalBusy)
@@ -489,13 +498,12 @@ void ScreenSampler::onPortalAnswer(
 void ScreenSampler::showFrozen(QImage picture, Qt::MouseButton button, bool held, std::optional<QPoint> start)
 {
     m_frozenHeld = held;
-    m_frozen = new FrozenPick(std::move(picture), &m_services.screen);
-    m_frozen->setAverage(m_average);
-    m_frozen->setZoomPercent(fraZoom->zoomPercent());
+    m_frozen = new FrozenPick(std::move(picture), m_pipeline, &m_services.screen);
+    m_frozen->setZoomPercent(zoomPercent());
     connect(m_frozen, &FrozenPick::zoomStepped, this, [this](int step) {
         stepZoom(step);
         if (m_frozen)
-            m_frozen->setZoomPercent(fraZoom->zoomPercent());
+            m_frozen->setZoomPercent(zoomPercent());
     });
     if (m_forMini && m_mini) {
         // The mini picker's view takes the pick; the working colours wait for its "Done".
@@ -633,13 +641,9 @@ void ScreenSampler::tell(const char* text)
 
 void ScreenSampler::toggleSel()
 {
-    if (m_sel) {
-        tell(kSelOff);
-        m_sel = false;
-    } else {
-        tell(kSelOn);
-        m_sel = true;
-    }
+    const bool on = !sel();
+    tell(on ? kSelOn : kSelOff);
+    m_options.setOn(Option::SelectAllOnClick, on);
 }
 
 } // namespace tw

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/ZoomGeometry.h"
 #include "platform/ScreenshotPortal.h"
-#include "platform/SettingsStore.h"
+#include "sampling/PickPipeline.h"
 
 #include <QImage>
 #include <QObject>
@@ -26,6 +26,8 @@ class ScreenshotPortal;
 namespace tw {
 
 class FrozenPick;
+class Options;
+enum class Option;
 class MiniPicker;
 class TargetDrag;
 class TargetPicture;
@@ -45,7 +47,7 @@ public:
         platform::ScreenshotPortal& portal;
     };
     // window: the main window, whose keys the zoom keys watch and which the mini picker stands in for.
-    ScreenSampler(WorkingColors& colors, Services services, QWidget& window);
+    ScreenSampler(WorkingColors& colors, Options& options, Services services, QWidget& window);
     ~ScreenSampler() override;
 
     // The target and the magnifier with its mini picker button, for the window to place.
@@ -56,9 +58,6 @@ public:
     // The menu items "Freeze Screen While Picking" and the four "Average" sizes (1, 3, 5, 9 pixels square).
     void attachMenu(QAction* freeze, const std::array<QAction*, 4>& average);
 
-    // Settings "newzoom", "grid", "cross", "sel", "freeze" and "average" (section "Main").
-    void restoreSettings(const platform::SettingsStore& settings);
-    void saveSettings(QList<platform::SettingsChange>& changes) const;
     // The magnifier at the end of start-up: scroll-bar ranges and a first (empty) view. The wheel zooms a drag
     // only from then on.
     void setUpMagnifier();
@@ -83,13 +82,14 @@ public:
     void cmdMini_Click();
 
     // The persisted flag "sel", toggled with Ctrl+J; it changes nothing else.
-    bool sel() const { return m_sel; }
+    bool sel() const;
     // The open mini picker, or nothing.
     MiniPicker* miniPicker() const;
     // The frozen picking surface while a pick runs on it, or nothing.
     FrozenPick* frozenPick() const;
-    bool freezeScreen() const { return m_freeze; }
-    int average() const { return m_average; }
+    bool freezeScreen() const;
+    // The side of the square a pick averages: 1, 3, 5 or 9.
+    int average() const;
 
     TargetPicture* Picture1 = nullptr;
     ZoomFrame* fraZoom = nullptr;
@@ -105,6 +105,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void followOption(Option option, int value);
+    int zoomPercent() const;
+    bool gridChecked() const;
     void onDragStarted(Qt::MouseButton button);
     void onDragEnded(Qt::MouseButton button);
     // RenderZoom without taking a colour: the redraws of the options and the zoom keep both colours.
@@ -130,6 +133,9 @@ private:
     void tell(const char* text);
 
     WorkingColors& m_colors;
+    Options& m_options;
+    // Every pick of this window, whatever its source, takes its colour here.
+    PickPipeline m_pipeline;
     Services m_services;
     QWidget& m_window;
     TargetDrag* m_drag = nullptr;
@@ -140,11 +146,6 @@ private:
     bool m_wheelReady = false;
     bool m_wheelActive = false;
     int m_wheelRemainder = 0;
-    bool m_sel = false;
-    bool m_freeze = false;
-    int m_average = 1;
-    QAction* m_freezeItem = nullptr;
-    std::array<QAction*, 4> m_averageItems {};
     QPointer<FrozenPick> m_frozen;
     // The press that started the frozen pick is still held on the target.
     bool m_frozenHeld = false;

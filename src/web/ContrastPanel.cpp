@@ -89,18 +89,7 @@ void ContrastPanel::showEvent(QShowEvent* event)
 
 void ContrastPanel::swap()
 {
-    if (!m_colors.isSet(ColorSlot::One) || !m_colors.isSet(ColorSlot::Two))
-        return;
-    const core::ColorValue first = m_colors.color(ColorSlot::One);
-    const core::ColorValue second = m_colors.color(ColorSlot::Two);
-    const core::Hsl firstHsl = m_colors.hsl(ColorSlot::One);
-    const core::Hsl secondHsl = m_colors.hsl(ColorSlot::Two);
-    TakeOptions toFirst = ShowingHsl(secondHsl, Record::No);
-    toFirst.makeCurrent = MakeCurrent::No;
-    TakeOptions toSecond = ShowingHsl(firstHsl, Record::No);
-    toSecond.makeCurrent = MakeCurrent::No;
-    m_colors.take(ColorSlot::One, second, toFirst);
-    m_colors.take(ColorSlot::Two, first, toSecond);
+    m_colors.swap();
 }
 
 void ContrastPanel::refresh()

@@ -1,5 +1,6 @@
 #include "web/CssRows.h"
 
+#include "model/Options.h"
 #include "model/WorkingColors.h"
 #include "platform/Clipboard.h"
 #include "widgets/Buttons.h"
@@ -35,11 +36,11 @@ namespace {
 
 } // namespace
 
-CssRows::CssRows(WorkingColors& colors, Services services, RowItems rowItems, QWidget* parent)
+CssRows::CssRows(WorkingColors& colors, const Options& options, Services services, QWidget* parent)
     : QGroupBox(tr("CSS Color Values"), parent)
     , m_colors(colors)
     , m_services(services)
-    , m_rowItems(rowItems)
+    , m_options(options)
 {
     setObjectName(QStringLiteral("fraCss"));
     auto* grid = new QGridLayout(this);
@@ -199,7 +200,7 @@ void CssRows::layOut()
 {
     bool any = false;
     for (const core::CssNotation notation : core::kCssNotations) {
-        const bool shown = m_rowItems[IndexOf(notation)]->isChecked();
+        const bool shown = m_options.isOn(CssRowOption(static_cast<int>(IndexOf(notation))));
         Row& row = m_rows[IndexOf(notation)];
         row.caption->setVisible(shown);
         for (std::size_t s = 0; s < 2; ++s) {

@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace tw {
 
+class Options;
 class WorkingColors;
 
 inline constexpr int kCssRowCount = static_cast<int>(core::kCssNotations.size());
@@ -22,15 +23,13 @@ inline constexpr int kCssRowCount = static_cast<int>(core::kCssNotations.size())
 // "CSS Color Values": each working colour in the CSS notations (hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(),
 // oklch()), a row each with a copy button per colour. A row's field takes any CSS colour by Enter or Tab: it is
 // read, fitted into sRGB when it lies outside (the frame then says so), and taken as the colour. Leaving a field
-// any other way puts back what the colour shows. Each row shows as its item of the visible-rows menu is checked.
+// any other way puts back what the colour shows. Each row shows as its option says (Option::CssRow0 ..).
 // The rows are written only while they are on the screen, and afresh when they come back.
 class CssRows : public QGroupBox {
     Q_OBJECT
 public:
-    // One check item per row, in the rows' order.
-    using RowItems = std::array<QAction*, kCssRowCount>;
     using Services = RowServices;
-    CssRows(WorkingColors& colors, Services services, RowItems rowItems, QWidget* parent);
+    CssRows(WorkingColors& colors, const Options& options, Services services, QWidget* parent);
 
     QLineEdit* field(ColorSlot slot, core::CssNotation notation) const;
     QPushButton* copyButton(ColorSlot slot, core::CssNotation notation) const;
@@ -55,7 +54,7 @@ private:
 
     WorkingColors& m_colors;
     Services m_services;
-    RowItems m_rowItems;
+    const Options& m_options;
     std::array<Row, kCssRowCount> m_rows {};
     // Says that a typed colour lay outside sRGB and which colour was taken instead, until that colour changes.
     QLabel* m_clipped = nullptr;

@@ -1,30 +1,23 @@
 #include "web/WebSection.h"
 
-#include "platform/SettingsKeys.h"
+#include "model/Options.h"
 #include "web/ContrastPanel.h"
 #include "web/CssRows.h"
 #include "web/TemplateRows.h"
 #include "widgets/Buttons.h"
-#include "widgets/SettingsWrites.h"
+#include "widgets/OptionItems.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>
 
 namespace tw {
 
-namespace {
+static_assert(kCssRowCount == kCssRowOptions, "one option per CSS row");
 
-    // "css-oklch" and so on, in section "Main".
-    QString RowKey(std::size_t row)
-    {
-        return QString(keys::kCssRowPrefix) + QString::fromLatin1(core::CssNotationName(core::kCssNotations[row]));
-    }
-
-} // namespace
-
-WebSection::WebSection(WorkingColors& colors, Services services, Menu menu, QWidget& window)
+WebSection::WebSection(WorkingColors& colors, Options& options, Services services, Menu menu, QWidget& window)
     : QObject(&window)
     , m_colors(colors)
+    , m_options(options)
     , m_services(services)
     , m_menu(menu)
 {
@@ -35,22 +28,30 @@ WebSection::WebSection(WorkingColors& colors, Services services, Menu menu, QWid
     m_section = new QWidget(&window);
     m_section->setObjectName(QStringLiteral("fraWeb"));
     m_section->hide();
-    connect(m_toggle, &QCheckBox::toggled, this, &WebSection::layOut);
+    m_toggle->setChecked(m_options.isOn(Option::WebSection));
+    // The box hands the user's choice to the options; the box and the section follow them.
+    connect(m_toggle, &QCheckBox::toggled, this, [this](bool on) { m_options.setOn(Option::WebSection, on); });
 
     // The CSS rows' items of the visible-rows menu; "Show All" and "Show None" take them too.
-    EnableCommand(menu.showAllRows, this, [this] { chooseRows(Rows::All); });
-    EnableCommand(menu.showNoRows, this, [this] { chooseRows(Rows::None); });
-    for (QAction* item : menu.cssRows) {
-        item->setChecked(true);
-        // The check mark is toggled by the item itself before this runs.
-        EnableCommand(item, this, [this] { chooseRows(Rows::AsChecked); });
-    }
+    EnableCommand(menu.showAllRows, this, [this] { showAllRows(true); });
+    EnableCommand(menu.showNoRows, this, [this] { showAllRows(false); });
+    for (int row = 0; row < kCssRowCount; ++row)
+        BindCheckItem(menu.cssRows[static_cast<std::size_t>(row)], m_options, CssRowOption(row), this);
+    connect(&m_options, &Options::changed, this, [this](Option option, int value) {
+        if (option == Option::WebSection) {
+            m_toggle->setChecked(value != 0);
+            layOut();
+        } else if (option >= Option::CssRow0 && option <= Option::CssRow7 && m_css) {
+            m_css->layOut();
+        }
+    });
     // Editing the templates from the menu shows the rows they make.
     EnableCommand(menu.editTemplates, this, [this] {
-        m_toggle->setChecked(true);
+        m_options.setOn(Option::WebSection, true);
         build();
         m_templates->edit();
     });
+    layOut();
 }
 
 void WebSection::build()
@@ -61,7 +62,7 @@ void WebSection::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     m_contrast = new ContrastPanel(m_colors, m_section);
-    m_css = new CssRows(m_colors, m_services, m_menu.cssRows, m_section);
+    m_css = new CssRows(m_colors, m_options, m_services, m_section);
     m_templates = new TemplateRows(m_colors, m_services, m_section);
     column->addWidget(m_contrast);
     column->addWidget(m_css);
@@ -77,39 +78,17 @@ void WebSection::setAllowed(bool allowed)
 void WebSection::layOut()
 {
     m_toggle->setVisible(m_allowed);
-    const bool shown = m_allowed && m_toggle->isChecked();
+    const bool shown = m_allowed && m_options.isOn(Option::WebSection);
     // Built the first time it is shown: a window that never shows it pays nothing for it at start.
     if (shown)
         build();
     m_section->setVisible(shown);
 }
 
-void WebSection::chooseRows(Rows which)
+void WebSection::showAllRows(bool shown)
 {
-    if (which != Rows::AsChecked)
-        for (QAction* item : m_menu.cssRows)
-            item->setChecked(which == Rows::All);
-    QList<platform::SettingsChange> changes;
-    for (std::size_t row = 0; row < m_menu.cssRows.size(); ++row)
-        changes.append(platform::BoolSetting(RowKey(row), m_menu.cssRows[row]->isChecked()));
-    m_services.writes.apply(keys::kMain, changes);
-    if (m_css)
-        m_css->layOut();
-}
-
-void WebSection::restoreSettings(const platform::SettingsStore& settings)
-{
-    for (std::size_t row = 0; row < m_menu.cssRows.size(); ++row)
-        m_menu.cssRows[row]->setChecked(settings.readBool(keys::kMain, RowKey(row), true));
-    if (m_css)
-        m_css->layOut();
-    m_toggle->setChecked(settings.readBool(keys::kMain, keys::kWebSection, false));
-    layOut();
-}
-
-void WebSection::saveSettings(QList<platform::SettingsChange>& changes) const
-{
-    changes.append(platform::BoolSetting(keys::kWebSection, m_toggle->isChecked()));
+    for (int row = 0; row < kCssRowCount; ++row)
+        m_options.setOn(CssRowOption(row), shown);
 }
 
 } // namespace tw

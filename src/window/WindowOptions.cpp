@@ -1,9 +1,8 @@
 #include "window/WindowOptions.h"
 
 #include "core/Schemes.h"
-#include "platform/SettingsKeys.h"
 #include "platform/SystemColors.h"
-#include "widgets/Buttons.h"
+#include "widgets/OptionItems.h"
 #include "widgets/Schemes.h"
 #include "widgets/Swatch.h"
 
@@ -12,96 +11,80 @@
 
 namespace tw {
 
-namespace {
-
-    QString TransKey(int level)
-    {
-        return QStringLiteral("trans%1").arg(level);
-    }
-
-} // namespace
-
-WindowOptions::WindowOptions(Menu menu, Swatches swatches, platform::SystemColors& systemColors, QWidget& window)
+WindowOptions::WindowOptions(
+    Options& options, Menu menu, Swatches swatches, platform::SystemColors& systemColors, QWidget& window)
     : QObject(&window)
+    , m_options(options)
     , m_menu(menu)
     , m_swatches(swatches)
     , m_systemColors(systemColors)
     , m_window(window)
 {
     setObjectName(QStringLiteral("windowOptions"));
-    m_menu.mnuStick->setChecked(true);
-    m_menu.mnuTP[4]->setChecked(true);
-    m_menu.mnuScheme[0]->setChecked(true);
-    // The check items toggle themselves before their command runs.
-    EnableCommand(m_menu.mnuStick, this, [this] { LayoutColorBoxes(); });
-    EnableCommand(m_menu.mnuTop, this, [this] { applyOnTop(); });
-    EnableCommand(m_menu.mnuHide, this, [this] { Q_EMIT compactChanged(compact()); });
-    for (QAction* level : m_menu.mnuTP)
-        EnableCommand(level, this, [this] { ApplyTransparency(); });
-    for (int index = 0; index < core::kSchemeCount; ++index)
-        EnableCommand(m_menu.mnuScheme[static_cast<std::size_t>(index)], this, [this, index] { setScheme(index); });
-}
-
-void WindowOptions::restoreSettings(const platform::SettingsStore& settings)
-{
-    m_menu.mnuStick->setChecked(settings.readBool(keys::kMain, keys::kStick, true));
-    m_menu.mnuTop->setChecked(settings.readBool(keys::kMain, keys::kTop, false));
-    m_menu.mnuHide->setChecked(settings.readBool(keys::kMain, keys::kHide, false));
-    // The first level stored as checked wins; none means no transparency.
-    int level = 4;
-    for (int i = 0; i < 4; ++i) {
-        if (settings.readBool(keys::kMain, TransKey(i), false)) {
-            level = i;
-            break;
-        }
-    }
-    m_menu.mnuTP[static_cast<std::size_t>(level)]->setChecked(true);
-    const int scheme = settings.readInt(keys::kMain, keys::kScheme, 0);
+    // The items are views of the options; the window follows the options below.
+    BindCheckItem(m_menu.mnuStick, m_options, Option::Stick, this);
+    BindCheckItem(m_menu.mnuTop, m_options, Option::OnTop, this);
+    BindCheckItem(m_menu.mnuHide, m_options, Option::Compact, this);
+    BindChoiceItems(m_menu.mnuTP, std::array { 0, 1, 2, 3, 4 }, m_options, Option::Transparency, this);
+    BindChoiceItems(m_menu.mnuScheme, std::array { 0, 1, 2, 3, 4, 5 }, m_options, Option::Scheme, this);
+    connect(&m_options, &Options::changed, this, [this](Option option) { follow(option); });
     LayoutColorBoxes();
-    applyOnTop();
-    Q_EMIT compactChanged(compact());
     ApplyTransparency();
-    setScheme(core::SchemeAt(scheme) ? scheme : 0);
+    paintInScheme(m_window);
 }
 
-void WindowOptions::saveSettings(QList<platform::SettingsChange>& changes) const
+void WindowOptions::follow(Option option)
 {
-    changes.append(platform::BoolSetting(keys::kStick, stuck()));
-    changes.append(platform::BoolSetting(keys::kTop, onTop()));
-    changes.append(platform::BoolSetting(keys::kHide, compact()));
-    for (int level = 0; level < 5; ++level)
-        changes.append(platform::BoolSetting(TransKey(level), transparency() == level));
-    changes.append(platform::IntSetting(keys::kScheme, m_scheme));
+    switch (option) {
+    case Option::Stick:
+        LayoutColorBoxes();
+        break;
+    case Option::OnTop:
+        applyOnTop();
+        break;
+    case Option::Compact:
+        Q_EMIT compactChanged(compact());
+        break;
+    case Option::Transparency:
+        ApplyTransparency();
+        break;
+    case Option::Scheme:
+        paintInScheme(m_window);
+        Q_EMIT schemeChanged(scheme());
+        break;
+    default:
+        break;
+    }
 }
 
 bool WindowOptions::stuck() const
 {
-    return m_menu.mnuStick->isChecked();
+    return m_options.isOn(Option::Stick);
 }
 
 bool WindowOptions::onTop() const
 {
-    return m_menu.mnuTop->isChecked();
+    return m_options.isOn(Option::OnTop);
 }
 
 bool WindowOptions::compact() const
 {
-    return m_menu.mnuHide->isChecked();
+    return m_options.isOn(Option::Compact);
 }
 
 int WindowOptions::transparency() const
 {
-    for (int level = 0; level < 5; ++level) {
-        if (m_menu.mnuTP[static_cast<std::size_t>(level)]->isChecked())
-            return level;
-    }
-    return 4;
+    return m_options.value(Option::Transparency);
+}
+
+int WindowOptions::scheme() const
+{
+    return m_options.value(Option::Scheme);
 }
 
 void WindowOptions::Topper()
 {
-    m_menu.mnuTop->setChecked(!m_menu.mnuTop->isChecked());
-    applyOnTop();
+    m_options.setOn(Option::OnTop, !onTop());
 }
 
 void WindowOptions::applyOnTop()
@@ -138,16 +121,12 @@ void WindowOptions::ApplyTransparency()
 
 void WindowOptions::setScheme(int index)
 {
-    for (int i = 0; i < core::kSchemeCount; ++i)
-        m_menu.mnuScheme[static_cast<std::size_t>(i)]->setChecked(i == index);
-    m_scheme = index;
-    paintInScheme(m_window);
-    Q_EMIT schemeChanged(index);
+    m_options.set(Option::Scheme, index);
 }
 
 void WindowOptions::paintInScheme(QWidget& window) const
 {
-    ApplyScheme(window, m_scheme, [this](int index) { return m_systemColors.systemColor(index); });
+    ApplyScheme(window, scheme(), [this](int index) { return m_systemColors.systemColor(index); });
 }
 
 } // namespace tw

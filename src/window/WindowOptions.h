@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/SettingsStore.h"
+#include "model/Options.h"
 
 #include <QObject>
 
@@ -17,8 +17,9 @@ namespace tw {
 class Swatch;
 
 // The window options of the "&Options" menu: "&Stick Color Boxes Together", "Always on &Top", "&Compact Mode",
-// the five transparency levels and the six colour schemes. Each takes effect at once; all are saved at shutdown
-// and applied again at start-up.
+// the five transparency levels and the six colour schemes. The menu items hand the user's choice to the options
+// model; the check marks and the window follow the model, so an option set from anywhere (the settings read at
+// start-up, a hidden key) takes effect at once.
 class WindowOptions : public QObject {
     Q_OBJECT
 public:
@@ -35,10 +36,8 @@ public:
         Swatch* picSelected;
         QWidget* Line1;
     };
-    WindowOptions(Menu menu, Swatches swatches, platform::SystemColors& systemColors, QWidget& window);
-
-    void restoreSettings(const platform::SettingsStore& settings);
-    void saveSettings(QList<platform::SettingsChange>& changes) const;
+    WindowOptions(
+        Options& options, Menu menu, Swatches swatches, platform::SystemColors& systemColors, QWidget& window);
 
     bool stuck() const;
     bool onTop() const;
@@ -46,7 +45,7 @@ public:
     // The checked transparency level, 0 (very high) .. 4 (none).
     int transparency() const;
     // intScheme: the index of the scheme in use.
-    int scheme() const { return m_scheme; }
+    int scheme() const;
 
     // Toggles always-on-top and applies it.
     void Topper();
@@ -63,12 +62,13 @@ Q_SIGNALS:
 
 private:
     void applyOnTop();
+    void follow(Option option);
 
+    Options& m_options;
     Menu m_menu;
     Swatches m_swatches;
     platform::SystemColors& m_systemColors;
     QWidget& m_window;
-    int m_scheme = 0;
 };
 
 } // namespace tw

@@ -1,7 +1,7 @@
 #include "files/ColorFiles.h"
 #include "core/FileText.h"
 #include "core/PaletteText.h"
-#include "palette/PaletteGrid.h"
+#include "model/Palette.h"
 #include "tests/gui/MainWindowFixture.h"
 
 #include <QAction>
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(history.size(), 1);
         QCOMPARE(HistoryNumberOf(history[0][0].value<ColorSlot>()), 1);
         QCOMPARE(other->windowTitle(), QStringLiteral("Tintwise Color Picker - orange.tcpc"));
-        QCOMPARE(Look(other.window).fraPal()->palette(), core::DefaultPalette());
+        QCOMPARE(other.window.paletteModel().colors(), core::DefaultPalette());
 
         other.fakes.fileDialogs.answers = { path };
         Look(other.window).action("mnuOpen2")->trigger();
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(f.fakes.prompter.texts(), QStringList { "This is not a valid Color file and it cannot be read" });
         QCOMPARE(f.fakes.prompter.prompts[0].icon, core::MessageIcon::Exclamation);
         QCOMPARE(Look(f.window).color(ColorSlot::One), kOrange);
-        QCOMPARE(Look(f.window).fraPal()->palette(), core::DefaultPalette());
+        QCOMPARE(f.window.paletteModel().colors(), core::DefaultPalette());
         QCOMPARE(history.size(), 0);
         QCOMPARE(f->windowTitle(), QStringLiteral("Tintwise Color Picker "));
     }
@@ -199,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(Cap(start.fakes), QStringLiteral("Tintwise Color Picker - given.tcpx"));
         const bool palette = plain.startsWith(QStringLiteral("Pal"));
         const bool two = plain.startsWith(QLatin1Char('2'));
-        QCOMPARE(Look(start.window).fraPal()->palette(), palette ? core::EmptyPalette() : core::DefaultPalette());
+        QCOMPARE(start.window.paletteModel().colors(), palette ? core::EmptyPalette() : core::DefaultPalette());
         QCOMPARE(Look(start.window).color(ColorSlot::One), !palette && !two ? kOrange : 0);
         QCOMPARE(Look(start.window).color(ColorSlot::Two), two ? kOrange : 0);
         QCOMPARE(Look(start.window).codeFrame(two ? ColorSlot::Two : ColorSlot::One)->field(CodeField::Html)->text(),
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(start.fakes.prompter.texts(), QStringList { kCorrupt });
         QCOMPARE(start.fakes.prompter.prompts[0].icon, core::MessageIcon::Critical);
         QCOMPARE(start.window.windowTitle(), QStringLiteral("Tintwise Color Picker "));
-        QCOMPARE(Look(start.window).fraPal()->palette(), core::DefaultPalette());
+        QCOMPARE(start.window.paletteModel().colors(), core::DefaultPalette());
         QCOMPARE(Look(start.window).color(ColorSlot::One), 0);
         QCOMPARE(Look(start.window).color(ColorSlot::Two), 0);
         QVERIFY(Cap(start.fakes).isEmpty());
@@ -278,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(f.fakes.prompter.texts(), QStringList { expected });
         QCOMPARE(f.fakes.prompter.prompts[0].icon, core::MessageIcon::Exclamation);
         QCOMPARE(Look(f.window).color(ColorSlot::One), kOrange);
-        QCOMPARE(Look(f.window).fraPal()->palette(), core::DefaultPalette());
+        QCOMPARE(f.window.paletteModel().colors(), core::DefaultPalette());
         QCOMPARE(f->windowTitle(), QStringLiteral("Tintwise Color Picker "));
     }
 

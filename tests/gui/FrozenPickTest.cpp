@@ -1,4 +1,5 @@
 #include "sampling/FrozenPick.h"
+#include "core/Desktop.h"
 #include "sampling/MiniPicker.h"
 #include "sampling/ScreenSampler.h"
 #include "sampling/TargetPicture.h"
@@ -331,6 +332,68 @@ private Q_SLOTS:
         t.key(Qt::Key_Space);
         t.settle();
         QCOMPARE(t.color(ColorSlot::Two), core::MakeColor(133, 133, 133));
+    }
+
+    // Every source of a pick turns the same device pixel into the same colour, with every average: the target's
+    // drag, the mini picker's target, the frozen surface and the portal's picture go through one pipeline.
+    void everySourcePicksTheSameColourForAPixel_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("average");
+        const char* items[] = { "mnuAvg0", "mnuAvg1", "mnuAvg2", "mnuAvg3" };
+        const int sizes[] = { 1, 3, 5, 9 };
+        for (const char* source : { "drag", "mini picker", "frozen", "portal" })
+            for (int i = 0; i < 4; ++i)
+                QTest::addRow("%s, %dx%d", source, sizes[i], sizes[i]) << source << items[i] << sizes[i];
+    }
+    void everySourcePicksTheSameColourForAPixel()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, item);
+        QFETCH(int, average);
+        Frozen t;
+        Look(t.f.window).action(qPrintable(item))->trigger();
+        QCOMPARE(t.s->average(), average);
+        // Near the top edge, so that the larger squares reach past it and average fewer pixels.
+        const QPoint at(41, 2);
+        const core::PixelRows rows { reinterpret_cast<const std::uint32_t*>(t.desktop.constBits()), t.desktop.width(),
+            t.desktop.height(), static_cast<int>(t.desktop.bytesPerLine() / 4) };
+        const std::optional<core::ColorValue> expected = core::AverageSquare(rows, at.x(), at.y(), average);
+        QVERIFY(expected);
+        t.f.fakes.screen.cursor = at;
+        if (source == QLatin1String("drag")) {
+            Press(t.s->Picture1, Qt::LeftButton);
+            Move(t.s->Picture1, Qt::LeftButton);
+            Release(t.s->Picture1, Qt::LeftButton);
+        } else if (source == QLatin1String("mini picker")) {
+            t.s->cmdMini_Click();
+            MiniPicker* mini = t.s->miniPicker();
+            QVERIFY(mini);
+            Press(mini->Picture1, Qt::LeftButton);
+            Move(mini->Picture1, Qt::LeftButton);
+            Release(mini->Picture1, Qt::LeftButton);
+            mini->cmdDone_Click();
+        } else if (source == QLatin1String("frozen")) {
+            Look(t.f.window).action("mnuFreeze")->setChecked(true);
+            Press(t.s->Picture1, Qt::LeftButton);
+            t.key(Qt::Key_Space);
+            t.settle();
+        } else {
+            t.f.fakes.screen.portalOnly = true;
+            t.f.fakes.screen.image = QImage();
+            Press(t.s->Picture1, Qt::LeftButton);
+            Release(t.s->Picture1, Qt::LeftButton);
+            t.f.fakes.portal.answer(Taken(t.desktop));
+            QVERIFY(t.surface());
+            SendMouse(t.surface(), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at);
+            t.key(Qt::Key_Return);
+            t.settle();
+        }
+        QVERIFY(!t.s->frozenPick());
+        QCOMPARE(t.color(ColorSlot::One), *expected);
+        QCOMPARE(t.history.size(), 1);
+        QVERIFY(t.f.fakes.prompter.prompts.isEmpty());
     }
 
     void zoomKeysOnTheSurfaceZoomTheMagnifier()

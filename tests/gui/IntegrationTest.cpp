@@ -2,6 +2,7 @@
 #include "integration/AboutBox.h"
 #include "integration/Associations.h"
 #include "integration/HelpCommands.h"
+#include "model/Options.h"
 #include "tests/gui/MainWindowFixture.h"
 
 #include <QDialog>
@@ -30,9 +31,10 @@ const QString kAdministrator = QStringLiteral(
 struct HelpFixture {
     FakeServices fakes;
     QWidget window;
-    QAction tips, check, about, uninstallAction, top;
-    HelpCommands help { { fakes.shell, fakes.associations, fakes.settings, fakes.prompter, fakes.clipboard },
-        { &tips, &check, &about, &uninstallAction, &top }, window };
+    QAction tips, check, about, uninstallAction;
+    Options options;
+    HelpCommands help { options, { fakes.shell, fakes.associations, fakes.settings, fakes.prompter, fakes.clipboard },
+        { &tips, &check, &about, &uninstallAction }, window };
     bool ended = false;
     QTemporaryDir dir;
 

@@ -3,6 +3,7 @@
 #include "codes/Sliders.h"
 #include "files/CurrentFile.h"
 #include "mainwindow/MainWindow.h"
+#include "model/Palette.h"
 #include "model/WorkingColors.h"
 #include "palette/PaletteGrid.h"
 #include "sampling/ScreenSampler.h"

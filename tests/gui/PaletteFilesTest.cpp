@@ -1,7 +1,7 @@
 #include "files/PaletteFiles.h"
 #include "core/FileText.h"
 #include "core/PaletteText.h"
-#include "palette/PaletteGrid.h"
+#include "model/Palette.h"
 #include "tests/gui/MainWindowFixture.h"
 
 #include <QAction>
@@ -72,7 +72,7 @@ private Q_SLOTS:
         const QString path = folder.filePath(QStringLiteral("colours.tcpp"));
         MainWindowFixture f;
         QVERIFY(Look(f.window).action("mnuPS")->isEnabled());
-        Look(f.window).fraPal()->setPalette(Sample());
+        f.window.paletteModel().set(Sample());
         f.fakes.fileDialogs.answers = { path };
         Look(f.window).action("mnuPS")->trigger();
         const QByteArray bytes = ReadBytes(path);
@@ -96,7 +96,7 @@ private Q_SLOTS:
         MainWindowFixture other;
         other.fakes.fileDialogs.answers = { path };
         Look(other.window).action("mnuPO")->trigger();
-        QCOMPARE(Look(other.window).fraPal()->palette(), Sample());
+        QCOMPARE(other.window.paletteModel().colors(), Sample());
         QVERIFY(other.fakes.prompter.prompts.isEmpty());
         QCOMPARE(other->windowTitle(), QStringLiteral("Tintwise Color Picker - colours.tcpp"));
         QCOMPARE(Cap(other), QStringLiteral("Tintwise Color Picker - colours.tcpp"));
@@ -138,13 +138,13 @@ private Q_SLOTS:
         else if (kind == QStringLiteral("folder"))
             QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("bad.tcpp")));
         MainWindowFixture f;
-        Look(f.window).fraPal()->setPalette(Sample());
+        f.window.paletteModel().set(Sample());
         Look(f.window).setCurrentFileName(QStringLiteral("before.tcpp"));
         f.fakes.fileDialogs.answers = { path };
         Look(f.window).action("mnuPO")->trigger();
         QCOMPARE(f.fakes.prompter.texts(), QStringList { kInvalid });
         QCOMPARE(f.fakes.prompter.prompts[0].icon, core::MessageIcon::Exclamation);
-        QCOMPARE(Look(f.window).fraPal()->palette(), Sample());
+        QCOMPARE(f.window.paletteModel().colors(), Sample());
         QCOMPARE(f->windowTitle(), QStringLiteral("Tintwise Color Picker - before.tcpp"));
         QCOMPARE(f->currentFileName(), QStringLiteral("before.tcpp"));
     }
@@ -156,7 +156,7 @@ private Q_SLOTS:
         Look(f.window).action("mnuPO")->trigger();
         Look(f.window).action("mnuPS")->trigger();
         QCOMPARE(f.fakes.fileDialogs.requests.size(), 2);
-        QCOMPARE(Look(f.window).fraPal()->palette(), core::DefaultPalette());
+        QCOMPARE(f.window.paletteModel().colors(), core::DefaultPalette());
         QVERIFY(f.fakes.prompter.prompts.isEmpty());
         QCOMPARE(f->windowTitle(), QStringLiteral("Tintwise Color Picker "));
         QCOMPARE(f.fakes.settings.writeCount(), writes);
@@ -181,19 +181,19 @@ private Q_SLOTS:
         QFETCH(QString, question);
         QFETCH(core::Palette, result);
         MainWindowFixture f;
-        Look(f.window).fraPal()->setPalette(Sample());
+        f.window.paletteModel().set(Sample());
         Look(f.window).setCurrentFileName(QStringLiteral("mine.tcpp"));
         f.fakes.prompter.answers = { PromptAnswer::No };
         Look(f.window).action(item.toLatin1().constData())->trigger();
         QCOMPARE(f.fakes.prompter.texts(), QStringList { question });
         QCOMPARE(f.fakes.prompter.prompts[0].icon, core::MessageIcon::Question);
         QCOMPARE(f.fakes.prompter.prompts[0].buttons, platform::PromptButtons::YesNo);
-        QCOMPARE(Look(f.window).fraPal()->palette(), Sample());
+        QCOMPARE(f.window.paletteModel().colors(), Sample());
         QCOMPARE(f->windowTitle(), QStringLiteral("Tintwise Color Picker - mine.tcpp"));
 
         f.fakes.prompter.answers = { PromptAnswer::Yes };
         Look(f.window).action(item.toLatin1().constData())->trigger();
-        QCOMPARE(Look(f.window).fraPal()->palette(), result);
+        QCOMPARE(f.window.paletteModel().colors(), result);
         QCOMPARE(f->windowTitle(), QStringLiteral("Tintwise Color Picker "));
         QCOMPARE(Cap(f), QStringLiteral("Tintwise Color Picker "));
         QVERIFY(f->currentFileName().isEmpty());

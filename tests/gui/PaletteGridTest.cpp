@@ -68,7 +68,7 @@ private Q_SLOTS:
         PaletteGrid* grid = Look(f.window).fraPal();
         QCOMPARE(grid->objectName(), QStringLiteral("fraPal"));
         QCOMPARE(grid->title(), QStringLiteral("Color Palette"));
-        QCOMPARE(grid->palette(), core::DefaultPalette());
+        QCOMPARE(grid->model().colors(), core::DefaultPalette());
         for (int i = 0; i < core::kPaletteSize; ++i) {
             auto* box = f->findChild<PaletteBox*>(QStringLiteral("MiniPicker%1").arg(i));
             QVERIFY(box == grid->box(i));
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(HistoryNumberOf(history[0][0].value<ColorSlot>()), 1);
         if (!editMode)
             QCOMPARE(HistoryNumberOf(history[1][0].value<ColorSlot>()), 2);
-        QCOMPARE(Look(f.window).fraPal()->palette(), core::DefaultPalette());
+        QCOMPARE(f.window.paletteModel().colors(), core::DefaultPalette());
     }
 
     void addStoresInTheFirstEmptyBox_data()
@@ -138,11 +138,11 @@ private Q_SLOTS:
             MainWindowFixture f;
             f->setColor(QString::number(kRed), slot == ColorSlot::Two);
             QSignalSpy history(&f.window.colors(), &WorkingColors::recorded);
-            Look(f.window).fraPal()->setPalette(before);
+            f.window.paletteModel().set(before);
             (slot == ColorSlot::One ? Look(f.window).fraPal()->cmdAdd1 : Look(f.window).fraPal()->cmdAdd2)->click();
             core::Palette expected = before;
             expected[static_cast<std::size_t>(filledBox)] = kRed;
-            QCOMPARE(Look(f.window).fraPal()->palette(), expected);
+            QCOMPARE(f.window.paletteModel().colors(), expected);
             QVERIFY(f.fakes.prompter.prompts.isEmpty());
             QCOMPARE(history.size(), 0);
         }
@@ -159,7 +159,7 @@ private Q_SLOTS:
                           "Do you want to create a new color palette now?" });
         QCOMPARE(f.fakes.prompter.prompts[0].buttons, platform::PromptButtons::YesNo);
         QCOMPARE(f.fakes.prompter.prompts[0].icon, core::MessageIcon::Question);
-        QCOMPARE(Look(f.window).fraPal()->palette(), core::DefaultPalette());
+        QCOMPARE(f.window.paletteModel().colors(), core::DefaultPalette());
 
         // Yes, then yes to the new palette: the palette is cleared and the colour goes into box 0.
         f.fakes.prompter.clear();
@@ -170,16 +170,16 @@ private Q_SLOTS:
             QStringLiteral("Do you want to create a new color palette? This will clear the current palette."));
         core::Palette expected = core::EmptyPalette();
         expected[0] = kRed;
-        QCOMPARE(Look(f.window).fraPal()->palette(), expected);
+        QCOMPARE(f.window.paletteModel().colors(), expected);
         QCOMPARE(f->windowTitle(), QStringLiteral("Tintwise Color Picker "));
 
         // Yes, then no to the new palette: Add asks again, and No ends it with nothing changed.
-        Look(f.window).fraPal()->setPalette(core::DefaultPalette());
+        f.window.paletteModel().set(core::DefaultPalette());
         f.fakes.prompter.clear();
         f.fakes.prompter.answers = { PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::No };
         Look(f.window).fraPal()->cmdAdd1->click();
         QCOMPARE(f.fakes.prompter.prompts.size(), 3);
-        QCOMPARE(Look(f.window).fraPal()->palette(), core::DefaultPalette());
+        QCOMPARE(f.window.paletteModel().colors(), core::DefaultPalette());
     }
 
     void editModeShowsTheHintAndAllowsDrops()
@@ -215,12 +215,12 @@ private Q_SLOTS:
         Look(f.window).fraPal()->chkEditPal->setChecked(true);
         core::Palette before = core::DefaultPalette();
         before[7] = core::kEmptyColor;
-        Look(f.window).fraPal()->setPalette(before);
+        f.window.paletteModel().set(before);
         Drag(Look(f.window).fraPal(), 3, 7);
         core::Palette expected = before;
         expected[7] = before[3];
         expected[3] = core::kEmptyColor;
-        QCOMPARE(Look(f.window).fraPal()->palette(), expected);
+        QCOMPARE(f.window.paletteModel().colors(), expected);
         QVERIFY(f.fakes.prompter.prompts.isEmpty());
     }
 
@@ -247,8 +247,8 @@ private Q_SLOTS:
             QStringList { "Do you want to swap these two colors?\n\nClicking No will result in this color being "
                           "replaced by the selected color.\n\nClick Cancel if you are not moving colors." });
         QCOMPARE(f.fakes.prompter.prompts[0].buttons, platform::PromptButtons::YesNoCancel);
-        QCOMPARE(Look(f.window).fraPal()->boxColor(3), sourceAfter);
-        QCOMPARE(Look(f.window).fraPal()->boxColor(32), targetAfter);
+        QCOMPARE(f.window.paletteModel().color(3), sourceAfter);
+        QCOMPARE(f.window.paletteModel().color(32), targetAfter);
         const QString scratch = f.fakes.settings.read(QStringLiteral("Main"), QStringLiteral("tmpmp"));
         QCOMPARE(scratch, answer == PromptAnswer::Yes ? QString::number(kBlue) : QString());
     }
@@ -260,8 +260,8 @@ private Q_SLOTS:
         f.fakes.settings.setFailWrites(true);
         f.fakes.prompter.answers = { PromptAnswer::Yes };
         Drag(Look(f.window).fraPal(), 3, 32);
-        QCOMPARE(Look(f.window).fraPal()->boxColor(3), kBlue);
-        QCOMPARE(Look(f.window).fraPal()->boxColor(32), core::DefaultPalette()[3]);
+        QCOMPARE(f.window.paletteModel().color(3), kBlue);
+        QCOMPARE(f.window.paletteModel().color(32), core::DefaultPalette()[3]);
     }
 
     void dropsThatMustNotActChangeNothing()
@@ -280,7 +280,7 @@ private Q_SLOTS:
         grid->endDrag();
         Deliver(grid->box(6), running.get(), Qt::NoButton);
         grid->endDrag();
-        QCOMPARE(grid->palette(), core::DefaultPalette());
+        QCOMPARE(grid->model().colors(), core::DefaultPalette());
         QVERIFY(f.fakes.prompter.prompts.isEmpty());
     }
 
@@ -301,16 +301,16 @@ private Q_SLOTS:
         // The press only opens the menu: the colours stay as they were, and nothing is recorded.
         QCOMPARE(Look(f.window).color(ColorSlot::Two), kBlue);
         Look(f.window).action("mnuEP1")->trigger();
-        QCOMPARE(grid->boxColor(12), kRed);
+        QCOMPARE(grid->model().color(12), kRed);
 
         Press(grid, 13, Qt::RightButton);
         QCOMPARE(Look(f.window).color(ColorSlot::Two), kBlue);
         Look(f.window).action("mnuEP2")->trigger();
-        QCOMPARE(grid->boxColor(13), kBlue);
+        QCOMPARE(grid->model().color(13), kBlue);
         QVERIFY(history.isEmpty());
         f->setColor(QString::number(kBlue), true);
         Look(f.window).action("mnuEP2")->trigger();
-        QCOMPARE(grid->boxColor(13), kBlue);
+        QCOMPARE(grid->model().color(13), kBlue);
 
         Press(grid, 14, Qt::RightButton);
         Look(f.window).action("mnuEPDel")->trigger();
@@ -336,7 +336,7 @@ private Q_SLOTS:
         menu->hide();
         core::Palette expected = core::DefaultPalette();
         expected[7] = core::kEmptyColor;
-        QCOMPARE(grid->palette(), expected);
+        QCOMPARE(grid->model().colors(), expected);
         QVERIFY(f.fakes.prompter.prompts.isEmpty());
     }
 };

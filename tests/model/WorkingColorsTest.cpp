@@ -100,6 +100,39 @@ private Q_SLOTS:
         QCOMPARE(colors.color(ColorSlot::One), color);
         QCOMPARE(colors.isSet(ColorSlot::One), accepted);
     }
+
+    // Every view that hears of the swap finds both colours already exchanged, with the HSL each was chosen by.
+    void aSwapExchangesBothBeforeAnyViewHearsOfIt()
+    {
+        WorkingColors colors;
+        colors.take(ColorSlot::One, 0x0000FF, ShowingHsl({ 0, 240, 121 }));
+        colors.take(ColorSlot::Two, 0x00FF00);
+        QSignalSpy recorded(&colors, &WorkingColors::recorded);
+        QSignalSpy current(&colors, &WorkingColors::currentChanged);
+        int heard = 0;
+        connect(&colors, &WorkingColors::changed, this, [&] {
+            ++heard;
+            QCOMPARE(colors.color(ColorSlot::One), 0x00FF00);
+            QCOMPARE(colors.color(ColorSlot::Two), 0x0000FF);
+        });
+        colors.swap();
+        QCOMPARE(heard, 2);
+        QCOMPARE(colors.hsl(ColorSlot::Two), (core::Hsl { 0, 240, 121 }));
+        QCOMPARE(colors.notations(ColorSlot::Two).lum, std::string("121"));
+        QCOMPARE(colors.current(), ColorSlot::Two);
+        QVERIFY(recorded.isEmpty());
+        QVERIFY(current.isEmpty());
+    }
+
+    void aSwapWithAnEmptyColourDoesNothing()
+    {
+        WorkingColors colors;
+        colors.take(ColorSlot::One, 0x0000FF);
+        QSignalSpy changed(&colors, &WorkingColors::changed);
+        colors.swap();
+        QVERIFY(changed.isEmpty());
+        QCOMPARE(colors.color(ColorSlot::One), 0x0000FF);
+    }
 };
 
 QTEST_GUILESS_MAIN(WorkingColorsTest)

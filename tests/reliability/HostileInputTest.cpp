@@ -7,8 +7,8 @@
 #include "files/EncodedFile.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/StartUp.h"
+#include "model/Palette.h"
 #include "model/WorkingColors.h"
-#include "palette/PaletteGrid.h"
 #include "platform/SettingsKeys.h"
 #include "platform/qt/IniSettingsStore.h"
 #include "tests/fakes/FakeServices.h"
@@ -173,7 +173,7 @@ struct Window {
         if (!fakes.settings.writeBool(QStringLiteral("Main"), QStringLiteral("blnCodesTip"), true))
             qFatal("the memory store refused a write");
     }
-    core::Palette palette() const { return window.findChild<PaletteGrid*>(QStringLiteral("fraPal"))->palette(); }
+    core::Palette palette() { return window.paletteModel().colors(); }
 };
 
 } // namespace
