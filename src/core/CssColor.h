@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ColorSpaces.h"
 #include "core/ColorValue.h"
 
 #include <array>
@@ -16,30 +17,6 @@ inline constexpr std::array kCssNotations { CssNotation::Hex, CssNotation::Rgb, 
 // "hex", "rgb", "hsl", "hwb", "lab", "lch", "oklab", "oklch".
 std::string_view CssNotationName(CssNotation notation);
 std::optional<CssNotation> CssNotationFromName(std::string_view name);
-
-// Three channels of a colour space, in that space's own units.
-using Triple = std::array<double, 3>;
-
-// sRGB with channels 0..1 (gamma-encoded), and the spaces it is converted through. Lab and LCH use the D50 white
-// point, reached from sRGB's D65 by the Bradford adaptation; OKLab and OKLCH use D65.
-Triple SrgbToOklab(const Triple& srgb);
-Triple OklabToSrgb(const Triple& oklab);
-Triple XyzD65ToOklab(const Triple& xyz);
-Triple SrgbToLab(const Triple& srgb);
-Triple LabToSrgb(const Triple& lab);
-// Lab or OKLab to its polar form (lightness, chroma, hue in degrees 0..360) and back.
-Triple ToPolar(const Triple& lab);
-Triple FromPolar(const Triple& lch);
-// The distance of two OKLab colours.
-double DeltaEOk(const Triple& first, const Triple& second);
-
-// An sRGB colour fitted into the sRGB gamut by reducing its OKLCH chroma until clipping what remains changes it by
-// less than a just noticeable difference; lightness at or beyond the ends gives white or black.
-struct GamutMapped {
-    Triple srgb {};
-    bool clipped = false; // the colour lay outside sRGB and was changed
-};
-GamutMapped MapToSrgbGamut(const Triple& srgb);
 
 // A CSS colour read from text.
 struct CssParse {

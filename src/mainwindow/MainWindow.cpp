@@ -465,6 +465,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             const QIcon icon = AppIcon();
             setWindowIcon(icon);
             d->tray->setUp(icon);
+            tellDamagedSettings();
             d->associations->checkAtStartUp();
             showCodesTipOnce();
             MarkStartUp("start-up checks done");
@@ -555,6 +556,20 @@ bool MainWindow::setColor(const QString& colorText, bool forColor2)
 void MainWindow::History(int which)
 {
     d->colors.record(SlotOfHistoryNumber(which));
+}
+
+void MainWindow::tellDamagedSettings()
+{
+    platform::SettingsStore& store = m_services.settings;
+    // A file that cannot be moved aside is told as a failed write, with its path and the reason.
+    if (!d->writes.check(store.keepDamagedFileAside()) || store.keptAsidePath().isEmpty())
+        return;
+    m_services.prompter.ask(this,
+        { tr("The settings file could not be read, so the program started with its default settings and a new "
+             "settings file. The old file was kept as:\n\n%1")
+                .arg(store.keptAsidePath()),
+            QString::fromLatin1(kAppTitle), core::MessageIcon::Exclamation, platform::PromptButtons::Ok,
+            platform::PromptAnswer::Ok });
 }
 
 void MainWindow::showCodesTipOnce()

@@ -73,6 +73,8 @@ private:
     void buildUi();
     void showColor(ColorSlot slot);
     void showCodesTipOnce();
+    // Says once, at start, that the settings file could not be read and where it was kept.
+    void tellDamagedSettings();
     void layOutCompact(bool compact);
 
     Services m_services;

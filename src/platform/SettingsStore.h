@@ -38,6 +38,13 @@ public:
     // Why the most recent failed write failed, naming the file and the reason ("/home/u/.config/...: Permission
     // denied"); empty after a write that succeeded.
     virtual QString lastError() const = 0;
+    // A settings file that could not be read when the program started is kept aside at once under a name of its
+    // own and a new one begun, so that the user can be told where the old one is (the first write would move it
+    // aside anyway, but only at shutdown, without a word). False when it could not be moved (lastError says why).
+    // A store with nothing to keep aside answers true.
+    [[nodiscard]] virtual bool keepDamagedFileAside() { return true; }
+    // Where the damaged file was kept, once that happened; empty otherwise.
+    virtual QString keptAsidePath() const { return {}; }
 
     [[nodiscard]] bool write(const QString& section, const QString& key, const QString& value)
     {

@@ -27,10 +27,11 @@ appstreamcli validate --no-net "$work/unpacked/usr/share/metainfo/org.tintwise.C
 # The installed program's first start: the system's data holds the registration, so the user's data gets none.
 make_home $'[Main]\nblnCodesTip=True\n'
 export XDG_DATA_DIRS=$work/unpacked/usr/share
-"$work/unpacked/usr/bin/tintwise-color-picker" &
+# The program marks the end of its start-up checks (the registration among them) on its start-up log.
+QT_LOGGING_RULES='tw.start.debug=true' "$work/unpacked/usr/bin/tintwise-color-picker" 2>"$work/start.log" &
 pid=$!
 wait_for_window '^Tintwise Color Picker $' >/dev/null
-sleep 1
+wait_until 10 "the start-up checks to finish" grep -q 'start-up checks done' "$work/start.log"
 kill -TERM "$pid"
 wait_for_exit "$pid"
 pid=

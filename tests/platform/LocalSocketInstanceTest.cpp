@@ -318,13 +318,18 @@ private Q_SLOTS:
             starts.back()->start(QStringLiteral(TW_INSTANCE_HELPER), { QStringLiteral("serve") });
             QVERIFY(starts.back()->waitForStarted());
         }
-        QTest::qWait(300);
-        QFile(gate).open(QIODevice::WriteOnly);
+        // The gate opens once every start has reached it.
+        for (auto& start : starts) {
+            QVERIFY(QTest::qWaitFor([&start] { return start->canReadLine() || start->waitForReadyRead(100); }, 20000));
+            QCOMPARE(start->readLine().trimmed(), QByteArray("at the gate"));
+        }
+        QFile opened(gate);
+        QVERIFY(opened.open(QIODevice::WriteOnly));
         int running = 0;
         int delivered = 0;
         QProcess* server = nullptr;
         for (auto& start : starts) {
-            QVERIFY(start->waitForReadyRead(20000));
+            QVERIFY(QTest::qWaitFor([&start] { return start->canReadLine() || start->waitForReadyRead(100); }, 20000));
             const QByteArray first = start->readLine().trimmed();
             if (first == "running") {
                 ++running;

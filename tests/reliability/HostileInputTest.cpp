@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -374,8 +375,10 @@ private Q_SLOTS:
                 services.fileDialogs, services.tray, services.colorDialog, services.associations, services.shell,
                 services.portal });
             window.continueFormLoad();
+            QSignalSpy startUp(&window, &MainWindow::startUpFinished);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitFor([&startUp] { return !startUp.isEmpty(); }, 10000));
             window.shutdown();
 
             // Apart from the once-only tip of a first start, at most the one message about a failed write.
@@ -388,6 +391,12 @@ private Q_SLOTS:
                     qPrintable(texts.first()));
                 QVERIFY2(
                     texts.first().contains(dir.path()) && texts.first().endsWith(failure), qPrintable(texts.first()));
+            } else if (!valid) {
+                // Told once at start that the file could not be read, and where it was kept.
+                QCOMPARE(texts.size(), 1);
+                QVERIFY2(texts.first().startsWith(QStringLiteral("The settings file could not be read")),
+                    qPrintable(texts.first()));
+                QVERIFY2(texts.first().contains(path + QStringLiteral(".corrupt-")), qPrintable(texts.first()));
             } else {
                 QCOMPARE(texts, QStringList());
             }

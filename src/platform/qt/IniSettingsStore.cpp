@@ -578,4 +578,13 @@ bool IniSettingsStore::removeAll()
     return done;
 }
 
+bool IniSettingsStore::keepDamagedFileAside()
+{
+    const FileState state = fileState();
+    if (state != FileState::Corrupt && state != FileState::Unreadable)
+        return true;
+    // A write with no change of its own: under the lock it moves the damaged file aside and starts a new one.
+    return modify([](Sections&) { return true; });
+}
+
 } // namespace tw::platform

@@ -50,6 +50,8 @@ public:
     // "/home/u/.config/tintwise-color-picker/settings.ini: Permission denied". Empty after a write that
     // succeeded, including one that had nothing to change.
     QString lastError() const override { return m_lastError; }
+    bool keepDamagedFileAside() override;
+    QString keptAsidePath() const override { return m_movedAside; }
 
     QString filePath() const { return m_filePath; }
     FileState fileState() const;
