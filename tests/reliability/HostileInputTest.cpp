@@ -16,8 +16,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
