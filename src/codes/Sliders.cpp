@@ -186,7 +186,7 @@ void Sliders::showCurrent()
             m_slides[i]->setValue(ChannelOf(rgb, kChannels[i]));
         }
         QPalette palette = m_slideLabels[i]->palette();
-        palette.setColor(QPalette::WindowText, frame(slot).channelColor(kChannels[i]));
+        palette.setColor(QPalette::WindowText, CodeFrame::ChannelColor(kChannels[i], ChannelOf(rgb, kChannels[i])));
         m_slideLabels[i]->setPalette(palette);
     }
 }
@@ -288,9 +288,9 @@ void Sliders::stepHsl(ColorSlot slot, CodeField field, int delta)
     }
     const int stepped = part + delta;
     if (stepped < 0 || stepped > maximum) {
-        // The end of the range: the field shows its limit and the colour stays.
+        // The end of the range: the field already shows its limit (the part is the field's own number), and the
+        // colour stays.
         m_colors.setCurrent(slot);
-        frame(slot).field(field)->setText(QString::number(std::clamp(stepped, 0, maximum)));
         return;
     }
     part = static_cast<std::int16_t>(stepped);

@@ -142,8 +142,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     menuBar()->setPalette(menuColours);
     buildUi();
 
-    // Every view of the two colours follows the model: the swatches and code frames here (first, so that the
-    // slides' captions take the fields' new channel colours), the slides in their feature.
+    // Every view of the two colours follows the model: the swatches and code frames here, the slides in their
+    // feature. Each paints from the model alone, in whatever order they hear of a change.
     d->display1 = new ColorDisplay(d->colors, ColorSlot::One, *d->picHover, *d->Frame1);
     d->display2 = new ColorDisplay(d->colors, ColorSlot::Two, *d->picSelected, *d->Frame2);
 

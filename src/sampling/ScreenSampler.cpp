@@ -93,9 +93,9 @@ ScreenSampler::ScreenSampler(WorkingColors& colors, Options& options, Services s
     Picture1->setAccessibleName(tr("Target: drag it over the screen to pick a color"));
     m_drag = new TargetDrag(*Picture1, services.screen, services.prompter, window);
     fraZoom = new ZoomFrame(kViewSize, &window);
-    // A press draws the view around the scroll bars' point first.
+    // A press draws the view around the magnifier's point first.
     m_drag->setFirstPart([this](QSize screen) {
-        const QPoint point(fraZoom->hsbZoomX->value(), fraZoom->vsbZoomY->value());
+        const QPoint point = m_point;
         const core::PixelRect source = viewGeometry(point, screen).source;
         return QRect(source.x, source.y, source.width, source.height) | QRect(point, QSize(1, 1));
     });
@@ -104,11 +104,7 @@ ScreenSampler::ScreenSampler(WorkingColors& colors, Options& options, Services s
 
     connect(m_drag, &TargetDrag::started, this, &ScreenSampler::onDragStarted);
     connect(m_drag, &TargetDrag::moved, this, [this](Qt::MouseButtons, QPoint point) {
-        // Both scroll bars take the new point, then the view is drawn once for it.
-        for (QScrollBar* bar : { fraZoom->vsbZoomY, fraZoom->hsbZoomX }) {
-            const QSignalBlocker quiet(bar);
-            bar->setValue(bar == fraZoom->hsbZoomX ? point.x() : point.y());
-        }
+        showPoint(point);
         RenderZoom();
     });
     connect(m_drag, &TargetDrag::ended, this, &ScreenSampler::onDragEnded);
@@ -121,8 +117,15 @@ ScreenSampler::ScreenSampler(WorkingColors& colors, Options& options, Services s
         m_colors.setCurrent(m_targetColor2 ? ColorSlot::Two : ColorSlot::One);
     });
 
-    connect(fraZoom->vsbZoomY, &QScrollBar::valueChanged, this, &ScreenSampler::RenderZoom);
-    connect(fraZoom->hsbZoomX, &QScrollBar::valueChanged, this, &ScreenSampler::RenderZoom);
+    // The scroll bars show the point; moving one by hand moves the point.
+    connect(fraZoom->vsbZoomY, &QScrollBar::valueChanged, this, [this](int y) {
+        m_point.setY(y);
+        RenderZoom();
+    });
+    connect(fraZoom->hsbZoomX, &QScrollBar::valueChanged, this, [this](int x) {
+        m_point.setX(x);
+        RenderZoom();
+    });
     // The zoom list and the two boxes hand the user's choice to the options; they and the view follow them.
     fraZoom->cboZoom->setCurrentIndex(m_options.value(Option::Zoom));
     fraZoom->chkGrid->setChecked(m_options.isOn(Option::Grid));
@@ -277,10 +280,14 @@ void ScreenSampler::onDragEnded(Qt::MouseButton button)
         m_wheelActive = false;
         qApp->removeEventFilter(this);
     }
-    // The colour already is the one of the drag's last move; the screen is not read again.
+    // The colour already is the one of the drag's last move: it is recorded, and the screen is not read again.
+    // A drag that never moved over a readable screen takes the colour as it is, so that it counts as chosen.
     if (button == Qt::LeftButton || button == Qt::RightButton) {
         const ColorSlot slot = m_targetColor2 ? ColorSlot::Two : ColorSlot::One;
-        m_colors.take(slot, m_colors.color(slot));
+        if (m_colors.isSet(slot))
+            m_colors.record(slot);
+        else
+            m_colors.take(slot, m_colors.color(slot));
     }
 }
 
@@ -301,8 +308,7 @@ core::ZoomGeometry ScreenSampler::viewGeometry(QPoint point, QSize screen) const
 void ScreenSampler::redraw()
 {
     const int percent = zoomPercent();
-    const core::ZoomGeometry geometry
-        = viewGeometry({ fraZoom->hsbZoomX->value(), fraZoom->vsbZoomY->value() }, m_drag->screenSize());
+    const core::ZoomGeometry geometry = viewGeometry(m_point, m_drag->screenSize());
     const ZoomOverlay overlay { core::GridShown(percent, gridChecked()), m_options.isOn(Option::Crosshair), average() };
     Snapshot* snapshot = m_drag->snapshot();
     if (!snapshot) {
@@ -316,7 +322,7 @@ void ScreenSampler::redraw()
 
 void ScreenSampler::takeLiveColor()
 {
-    const QPoint point(fraZoom->hsbZoomX->value(), fraZoom->vsbZoomY->value());
+    const QPoint point = m_point;
     Snapshot* snapshot = m_drag->snapshot();
     const std::optional<core::ColorValue> value = snapshot ? m_pipeline.pick(*snapshot, point) : std::nullopt;
     if (!value)
@@ -338,7 +344,20 @@ void ScreenSampler::cboZoom_Click()
         bar->setRange(0, std::max(0, screenSize - 1));
         bar->setPageStep(core::ZoomPageStep(side, z));
     }
+    // The point stays on the screen, as the scroll bars do.
+    showPoint({ std::clamp(m_point.x(), 0, std::max(0, screen.width() - 1)),
+        std::clamp(m_point.y(), 0, std::max(0, screen.height() - 1)) });
     redraw();
+}
+
+void ScreenSampler::showPoint(QPoint point)
+{
+    m_point = point;
+    // The scroll bars follow the point; their own signals are for the user's moves.
+    const QSignalBlocker quietX(fraZoom->hsbZoomX);
+    const QSignalBlocker quietY(fraZoom->vsbZoomY);
+    fraZoom->hsbZoomX->setValue(point.x());
+    fraZoom->vsbZoomY->setValue(point.y());
 }
 
 void ScreenSampler::cmdClear_Click()
@@ -525,10 +544,7 @@ void ScreenSampler::showFrozen(QImage picture, Qt::MouseButton button, bool held
     cboZoom_Click();
 
     connect(m_frozen, &FrozenPick::moved, this, [this, button](QPoint point, core::ColorValue color) {
-        for (QScrollBar* bar : { fraZoom->vsbZoomY, fraZoom->hsbZoomX }) {
-            const QSignalBlocker quiet(bar);
-            bar->setValue(bar == fraZoom->hsbZoomX ? point.x() : point.y());
-        }
+        showPoint(point);
         redraw();
         m_colors.take(SlotOf(button), color, WithoutRecord());
     });

@@ -106,6 +106,8 @@ protected:
 
 private:
     void followOption(Option option, int value);
+    // Moves the magnifier's point; the scroll bars show it.
+    void showPoint(QPoint point);
     int zoomPercent() const;
     bool gridChecked() const;
     void onDragStarted(Qt::MouseButton button);
@@ -136,6 +138,8 @@ private:
     Options& m_options;
     // Every pick of this window, whatever its source, takes its colour here.
     PickPipeline m_pipeline;
+    // The screen pixel the magnifier shows and a drag samples, in device pixels of the snapshot.
+    QPoint m_point;
     Services m_services;
     QWidget& m_window;
     TargetDrag* m_drag = nullptr;

@@ -67,18 +67,6 @@ namespace {
 
     constexpr CodeField kHexFieldOfRow[] = { CodeField::Cpp, CodeField::Delphi, CodeField::Html, CodeField::Vb };
 
-    QColor PureChannelColor(CodeField field, int channel)
-    {
-        switch (field) {
-        case CodeField::Red:
-            return QColor(channel, 0, 0);
-        case CodeField::Green:
-            return QColor(0, channel, 0);
-        default:
-            return QColor(0, 0, channel);
-        }
-    }
-
     // The width a field needs to show text whole in its own font, with the frame and margins of the style.
     int FieldWidthFor(const QLineEdit* edit, const QString& text)
     {
@@ -309,7 +297,7 @@ void CodeFrame::show(const core::Notations& notations)
 void CodeFrame::paintChannel(CodeField which, int channel)
 {
     QLineEdit* edit = field(which);
-    const QColor background = PureChannelColor(which, channel);
+    const QColor background = ChannelColor(which, channel);
     QPalette palette = edit->palette();
     if (palette.color(QPalette::Base) == background)
         return;
@@ -319,9 +307,16 @@ void CodeFrame::paintChannel(CodeField which, int channel)
     edit->setPalette(palette);
 }
 
-QColor CodeFrame::channelColor(CodeField which) const
+QColor CodeFrame::ChannelColor(CodeField field, int channel)
 {
-    return field(which)->palette().color(QPalette::Base);
+    switch (field) {
+    case CodeField::Red:
+        return QColor(channel, 0, 0);
+    case CodeField::Green:
+        return QColor(0, channel, 0);
+    default:
+        return QColor(0, 0, channel);
+    }
 }
 
 std::vector<CodeField> CodeFrame::fieldsOfRow(CodeRow row)

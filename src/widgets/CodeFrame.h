@@ -59,8 +59,9 @@ public:
     // its pure channel colour. A field that already shows its text is not written again.
     void show(const core::Notations& notations);
 
-    // The colour an RGB field is painted in: its pure channel.
-    QColor channelColor(CodeField field) const;
+    // The colour an RGB field is painted in for a channel value 0..255: its pure channel. The slides' captions
+    // take it too, from the same value, so no view depends on another having been painted first.
+    static QColor ChannelColor(CodeField field, int channel);
 
 private:
     void paintChannel(CodeField field, int channel);

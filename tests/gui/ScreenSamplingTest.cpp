@@ -92,6 +92,25 @@ struct GrabsAtRepaint : QObject {
 class ScreenSamplingTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Each move shows the colour once; the release records it without taking it again, so the views paint the
+    // drag's colour once per move. The magnifier's point is the drag's, whatever its scroll bars were set to.
+    void theReleaseRecordsWithoutTakingTheColourAgain()
+    {
+        Sampling t;
+        t.setColors(0x000000, 0x0000FF);
+        QSignalSpy changed(&t.f.window.colors(), &WorkingColors::changed);
+        Press(t.target(), Qt::LeftButton);
+        t.moveTo({ 300, 200 }, Qt::LeftButton);
+        t.moveTo({ 301, 201 }, Qt::LeftButton);
+        const int moves = static_cast<int>(changed.size());
+        Release(t.target(), Qt::LeftButton);
+        QCOMPARE(changed.size(), moves);
+        QCOMPARE(t.recorded(), QList<int> { 1 });
+        QCOMPARE(t.f.window.colors().color(ColorSlot::One), t.pixel({ 301, 201 }));
+        QCOMPARE(t.zoom->hsbZoomX->value(), 301);
+        QCOMPARE(t.zoom->vsbZoomY->value(), 201);
+    }
+
     void buildsTheTargetAndTheMagnifier()
     {
         Sampling t;
