@@ -5,12 +5,11 @@
 #include "model/Options.h"
 #include "model/WorkingColors.h"
 #include "platform/SystemColors.h"
+#include "widgets/EntryRules.h"
 #include "widgets/OptionItems.h"
 #include "widgets/Prompts.h"
 
 #include <QAction>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -19,13 +18,6 @@
 namespace tw {
 
 namespace {
-
-    // Focus that moves because another window (a message box, a menu, another program) comes up is no
-    // leaving of the field: the field keeps its focus period and its entry.
-    bool IsWindowSwitch(Qt::FocusReason reason)
-    {
-        return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-    }
 
     core::HslPart PartOf(CodeField field)
     {
@@ -58,12 +50,19 @@ CodeEntry::CodeEntry(WorkingColors& colors, Options& options, CodeFrame& frame1,
     , m_systemColors(systemColors)
     , m_window(window)
 {
+    m_rules = new EntryRules({ [this](QLineEdit* edit, EntryRules::Key) {
+                                  const Place place = m_places.value(edit);
+                                  confirm(place.slot, place.field);
+                              },
+                                 [this](QLineEdit* edit) { restore(m_places.value(edit).slot); },
+                                 [this](QLineEdit* edit, Qt::FocusReason reason) { onFocusIn(edit, reason); } },
+        this);
     for (const ColorSlot slot : { ColorSlot::One, ColorSlot::Two }) {
         for (int i = 0; i < kCodeFieldCount; ++i) {
             const auto field = static_cast<CodeField>(i);
             QLineEdit* edit = frame(slot).field(field);
             m_places.insert(edit, { slot, field });
-            edit->installEventFilter(this);
+            m_rules->add(edit);
         }
     }
     BindCheckItem(m_menu.notify, m_options, Option::NotifyCorrections, this);
@@ -80,52 +79,8 @@ bool CodeEntry::highlight() const
     return m_options.isOn(Option::HighlightCorrections);
 }
 
-bool CodeEntry::eventFilter(QObject* watched, QEvent* event)
-{
-    const auto place = m_places.constFind(watched);
-    if (place == m_places.cend())
-        return false;
-    auto* edit = static_cast<QLineEdit*>(watched);
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        onFocusIn(edit, static_cast<QFocusEvent*>(event)->reason());
-        return false;
-    case QEvent::FocusOut:
-        if (!IsWindowSwitch(static_cast<QFocusEvent*>(event)->reason()) && edit == m_owner)
-            endFocusPeriod(edit);
-        return false;
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            confirm(place->slot, place->field);
-            // The field now shows what was confirmed: typing on and then leaving by mouse goes back to it.
-            m_confirmed = false;
-            return true;
-        }
-        // Tab confirms on its way out: the check (and its messages) runs while the field still has the focus,
-        // then the key moves the focus on as usual.
-        const bool plainTab = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && plainTab)
-            confirm(place->slot, place->field);
-        return false;
-    }
-    default:
-        return false;
-    }
-}
-
 void CodeEntry::onFocusIn(QLineEdit* edit, Qt::FocusReason reason)
 {
-    // Back from a message box or another window: the same focus period goes on.
-    if (edit == m_owner)
-        return;
-    // The focus may have moved while the window was inactive (a Tab right after a message box, before the
-    // window manager gave the window back), and then no field was told it lost it: that field's period ends
-    // now.
-    if (m_owner)
-        endFocusPeriod(m_owner);
-    m_owner = edit;
-    m_confirmed = false;
     // The selection is made once the click or key that brought the focus is through, or it would undo it.
     // The line edit itself selects everything when tabbed into; without the option that is taken back.
     const bool tabbed = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
@@ -136,14 +91,6 @@ void CodeEntry::onFocusIn(QLineEdit* edit, Qt::FocusReason reason)
         });
     else if (tabbed)
         QTimer::singleShot(0, edit, [edit] { edit->deselect(); });
-}
-
-void CodeEntry::endFocusPeriod(QLineEdit* edit)
-{
-    if (!m_confirmed)
-        restore(m_places.value(edit).slot);
-    m_confirmed = false;
-    m_owner = nullptr;
 }
 
 void CodeEntry::restore(ColorSlot slot)
@@ -159,7 +106,6 @@ void CodeEntry::tell(const std::vector<core::Message>& messages)
 
 void CodeEntry::confirm(ColorSlot slot, CodeField field)
 {
-    m_confirmed = true;
     // A field that still shows the colour's own text holds no entry: checking it would refuse the program's
     // own text where a check is stricter than what the program writes, and would record the colour again.
     const QString text = frame(slot).field(field)->text();

@@ -18,6 +18,7 @@ class SystemColors;
 
 namespace tw {
 
+class EntryRules;
 class Options;
 class WorkingColors;
 
@@ -43,9 +44,6 @@ public:
     bool notifyCorrections() const;
     bool highlight() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     struct Place {
         ColorSlot slot;
@@ -53,9 +51,8 @@ private:
     };
 
     CodeFrame& frame(ColorSlot slot) const { return slot == ColorSlot::One ? m_frame1 : m_frame2; }
+    // The focus came into a field: its text is selected as the options say.
     void onFocusIn(QLineEdit* edit, Qt::FocusReason reason);
-    // Leaving the field: its entry is abandoned unless it was confirmed.
-    void endFocusPeriod(QLineEdit* edit);
     void checkRgb(ColorSlot slot, CodeField field);
     void checkHsl(ColorSlot slot, CodeField field);
     void checkHex(ColorSlot slot, CodeField field);
@@ -72,10 +69,8 @@ private:
     platform::SystemColors& m_systemColors;
     QWidget& m_window;
     QHash<QObject*, Place> m_places;
-    // The field whose focus period is running.
-    QLineEdit* m_owner = nullptr;
-    // Confirmed flag: set when a confirmation starts during the current focus period.
-    bool m_confirmed = false;
+    // Enter, Tab and the end of a focus period, as every code field has them.
+    EntryRules* m_rules = nullptr;
 };
 
 } // namespace tw

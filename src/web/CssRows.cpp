@@ -4,6 +4,7 @@
 #include "model/WorkingColors.h"
 #include "platform/Clipboard.h"
 #include "widgets/Buttons.h"
+#include "widgets/EntryRules.h"
 #include "widgets/Prompts.h"
 
 #include <QEvent>
@@ -54,6 +55,14 @@ CssRows::CssRows(WorkingColors& colors, const Options& options, Services service
 
     // Wide enough for the longest text a row writes, "oklch(0.9999 0.3725 359.99)".
     const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("oklch(0.9999 0.3725 359.99)")) + 16;
+    // Enter, Tab and leaving a field follow the rules of every code field.
+    m_rules = new EntryRules({ [this](QLineEdit* edit, EntryRules::Key key) {
+                                  const auto [slot, notation] = placeOf(edit);
+                                  if (confirm(slot, notation) && key == EntryRules::Key::Enter)
+                                      edit->selectAll();
+                              },
+                                 [this](QLineEdit* edit) { show(placeOf(edit).first); }, nullptr },
+        this);
     for (const core::CssNotation notation : core::kCssNotations) {
         const std::size_t index = IndexOf(notation);
         Row& row = m_rows[index];
@@ -68,6 +77,8 @@ CssRows::CssRows(WorkingColors& colors, const Options& options, Services service
             edit->setObjectName(QStringLiteral("txtCss") + name + suffix);
             edit->setMinimumWidth(fieldWidth);
             edit->setAccessibleName(tr("Color #%1 as CSS %2").arg(s + 1).arg(tr(kCaptions[index]).chopped(1)));
+            m_rules->add(edit);
+            // Esc puts back the colour's text.
             edit->installEventFilter(this);
             row.fields[s] = edit;
             const QString tooltip = tr("Copy Color #%1 as CSS %2 to the clipboard").arg(s + 1).arg(name.toLower());
@@ -165,32 +176,24 @@ bool CssRows::confirm(ColorSlot slot, core::CssNotation notation)
     return true;
 }
 
-bool CssRows::eventFilter(QObject* watched, QEvent* event)
+std::pair<ColorSlot, core::CssNotation> CssRows::placeOf(const QLineEdit* edit) const
 {
     for (const core::CssNotation notation : core::kCssNotations) {
         for (const ColorSlot slot : { ColorSlot::One, ColorSlot::Two }) {
-            if (watched != field(slot, notation))
-                continue;
-            if (event->type() == QEvent::KeyPress) {
-                const int key = static_cast<QKeyEvent*>(event)->key();
-                if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                    if (confirm(slot, notation))
-                        field(slot, notation)->selectAll();
-                    return true;
-                }
-                if (key == Qt::Key_Escape) {
-                    show(slot);
-                    return true;
-                }
-            } else if (event->type() == QEvent::FocusOut) {
-                // Tab confirms the entry; leaving by the mouse or another window puts back the colour's text.
-                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-                    confirm(slot, notation);
-                else if (reason != Qt::PopupFocusReason)
-                    show(slot);
-            }
-            return QGroupBox::eventFilter(watched, event);
+            if (edit == field(slot, notation))
+                return { slot, notation };
+        }
+    }
+    Q_ASSERT_X(false, "CssRows::placeOf", "not a field of the rows");
+    return { ColorSlot::One, core::CssNotation::Hex };
+}
+
+bool CssRows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            show(placeOf(edit).first);
+            return true;
         }
     }
     return QGroupBox::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 
 #include <array>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -15,6 +16,7 @@ class QPushButton;
 
 namespace tw {
 
+class EntryRules;
 class Options;
 class WorkingColors;
 
@@ -22,9 +24,10 @@ inline constexpr int kCssRowCount = static_cast<int>(core::kCssNotations.size())
 
 // "CSS Color Values": each working colour in the CSS notations (hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(),
 // oklch()), a row each with a copy button per colour. A row's field takes any CSS colour by Enter or Tab: it is
-// read, fitted into sRGB when it lies outside (the frame then says so), and taken as the colour. Leaving a field
-// any other way puts back what the colour shows. Each row shows as its option says (Option::CssRow0 ..).
-// The rows are written only while they are on the screen, and afresh when they come back.
+// read, fitted into sRGB when it lies outside (the frame then says so), and taken as the colour. Enter, Tab and
+// leaving a field follow the rules of every code field (EntryRules); Esc puts back what the colour shows. Each row
+// shows as its option says (Option::CssRow0 ..). The rows are written only while they are on the screen, and afresh
+// when they come back.
 class CssRows : public QGroupBox {
     Q_OBJECT
 public:
@@ -51,10 +54,12 @@ private:
         std::array<QPushButton*, 2> copy {};
     };
     void show(ColorSlot slot);
+    std::pair<ColorSlot, core::CssNotation> placeOf(const QLineEdit* edit) const;
 
     WorkingColors& m_colors;
     Services m_services;
     const Options& m_options;
+    EntryRules* m_rules = nullptr;
     std::array<Row, kCssRowCount> m_rows {};
     // Says that a typed colour lay outside sRGB and which colour was taken instead, until that colour changes.
     QLabel* m_clipped = nullptr;

@@ -72,6 +72,51 @@ private Q_SLOTS:
         QVERIFY(f.fakes.prompter.prompts.isEmpty());
     }
 
+    // A CSS field and a code field follow one set of rules: a switch to another window keeps what was typed,
+    // leaving by the mouse puts back the colour's text, Tab takes the entry on its way out.
+    void everyCodeFieldFollowsTheSameEntryRules_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("own");
+        QTest::newRow("CSS hex") << "txtCssHex"
+                                 << "#FF8000"
+                                 << "#000000";
+        QTest::newRow("HTML hex") << "txtHex"
+                                  << "#FF8000"
+                                  << "#000000";
+    }
+    void everyCodeFieldFollowsTheSameEntryRules()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, own);
+        MainWindowFixture f;
+        f.find<QCheckBox>("chkWeb")->click();
+        auto* field = f.find<QLineEdit>(name);
+        QLineEdit* other = f.field(ColorSlot::Two, CodeField::Red);
+        const auto type = [&] {
+            field->setFocus(Qt::MouseFocusReason);
+            field->selectAll();
+            QTest::keyClicks(field, typed);
+        };
+
+        type();
+        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(field, &away);
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(f.color(ColorSlot::One), core::ColorValue(0));
+
+        other->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(field->text(), own);
+        QCOMPARE(f.color(ColorSlot::One), core::ColorValue(0));
+
+        type();
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(f.color(ColorSlot::One), core::MakeColor({ 0xFF, 0x80, 0x00 }));
+        QVERIFY(f.fakes.prompter.prompts.isEmpty());
+    }
+
     void aColourOutsideSrgbIsMappedAndSaysSo()
     {
         MainWindowFixture f;
