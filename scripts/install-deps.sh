@@ -5,7 +5,7 @@ packages=(
     build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev libxcb-damage0-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xdotool x11-xserver-utils x11-utils imagemagick hyperfine libx11-dev libxfixes-dev
-    clang-format openbox trayer strace
+    clang-format openbox trayer strace qt6-l10n-tools
     dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin
     dbus-daemon xserver-xorg-core xserver-xorg-video-dummy
     sway swaybg grim wtype wayvnc pipewire xdg-desktop-portal xdg-desktop-portal-wlr qt6-wayland

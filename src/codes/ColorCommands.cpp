@@ -38,7 +38,7 @@ void ColorCommands::invert(ColorSlot slot)
     (slot == ColorSlot::One ? m_controls.picHover : m_controls.picSelected)->setFocus();
     m_colors.setCurrent(slot);
     if (!m_colors.isSet(slot)) {
-        Tell(m_prompter, &m_window, { "Please select a color to invert", core::MessageIcon::Exclamation });
+        Tell(m_prompter, &m_window, tr("Please select a color to invert"), core::MessageIcon::Exclamation);
         return;
     }
     m_colors.take(slot, core::InvertColor(m_colors.color(slot)));

@@ -35,9 +35,9 @@ void ColorDialogButtons::choose(ColorSlot slot)
     case platform::ColorDialogOutcome::Failed:
         // Both buttons name "Palette #2": the text is the program's own.
         Tell(m_prompter, &m_window,
-            { "An unknown error has occured and Palette #2 cannot be displayed.\nPlease use the main palette "
-              "instead.",
-                core::MessageIcon::Critical });
+            tr("An unknown error has occured and Palette #2 cannot be displayed.\nPlease use the main palette "
+               "instead."),
+            core::MessageIcon::Critical);
         return;
     case platform::ColorDialogOutcome::Chosen:
         // Also the colour it already had: it is recorded and shown afresh like any other choice.

@@ -10,6 +10,7 @@
 #include "widgets/Prompts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -21,7 +22,8 @@ namespace {
 
     FileKind Kind()
     {
-        return { QStringLiteral("Tintwise Color Picker Color (*.tcpc)"), QStringLiteral("*.tcpc") };
+        return { QCoreApplication::translate("ColorFiles", "Tintwise Color Picker Color (*.tcpc)"),
+            QStringLiteral("*.tcpc") };
     }
 } // namespace
 
@@ -51,8 +53,8 @@ void ColorFiles::openColor(ColorSlot slot)
         return;
     const std::optional<core::ColorText> color = core::ParseColorText(*plain);
     if (!color) {
-        Tell(m_services.prompter, &m_window,
-            { "This is not a valid Color file and it cannot be read", core::MessageIcon::Exclamation });
+        Tell(m_services.prompter, &m_window, tr("This is not a valid Color file and it cannot be read"),
+            core::MessageIcon::Exclamation);
         return;
     }
     m_colors.take(slot, color->value);
@@ -87,8 +89,8 @@ bool ColorFiles::openCommandLineFile(const QString& path)
     const std::optional<core::ColorText> color = plain ? core::ParseColorText(*plain) : std::nullopt;
     const std::optional<core::Palette> palette = plain && !color ? core::ParsePaletteText(*plain) : std::nullopt;
     if (!color && !palette) {
-        Tell(m_services.prompter, &m_window,
-            { "Cannot read file due to possible data corruption.", core::MessageIcon::Critical });
+        Tell(m_services.prompter, &m_window, tr("Cannot read file due to possible data corruption."),
+            core::MessageIcon::Critical);
         return false;
     }
     if (color)

@@ -2,6 +2,7 @@
 
 #include "platform/posix/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -120,16 +121,18 @@ std::optional<core::Message> ReadFailedMessage(const QString& path, const ReadRe
         // The file was there to read; what it holds is for the reader to judge.
         return std::nullopt;
     case Problem::Missing:
-        text = QStringLiteral("The file does not exist:\n%1").arg(path);
+        text = QCoreApplication::translate("EncodedFile", "The file does not exist:\n%1").arg(path);
         break;
     case Problem::Folder:
-        text = QStringLiteral("This is a folder, not a file:\n%1").arg(path);
+        text = QCoreApplication::translate("EncodedFile", "This is a folder, not a file:\n%1").arg(path);
         break;
     case Problem::NotAFile:
-        text = QStringLiteral("This is not a regular file (a device or a pipe), so it is not read:\n%1").arg(path);
+        text = QCoreApplication::translate(
+            "EncodedFile", "This is not a regular file (a device or a pipe), so it is not read:\n%1")
+                   .arg(path);
         break;
     case Problem::Unreadable:
-        text = QStringLiteral("The file cannot be read: %1\n%2").arg(result.reason, path);
+        text = QCoreApplication::translate("EncodedFile", "The file cannot be read: %1\n%2").arg(result.reason, path);
         break;
     }
     return core::Message { text.toStdString(), core::MessageIcon::Exclamation };
@@ -146,7 +149,7 @@ SaveResult WriteEncodedFile(const QString& path, std::string_view plain, const c
     if (exists && S_ISDIR(existing.st_mode))
         return { ErrnoText(EISDIR) };
     if (exists && !S_ISREG(existing.st_mode))
-        return { QStringLiteral("Not a regular file") };
+        return { QCoreApplication::translate("EncodedFile", "Not a regular file") };
     // The rename would replace a file its owner made read-only: such a file is refused as the user would be.
     if (exists && ::access(target.constData(), W_OK) != 0)
         return { ErrnoText(errno) };
@@ -165,9 +168,12 @@ SaveResult WriteEncodedFile(const QString& path, std::string_view plain, const c
 
 core::Message SaveFailedMessage(const QString& path, const SaveResult& result)
 {
-    const QString text = QStringLiteral("The file could not be saved:\n%1\n\n%2\n\nNothing was written, and a file "
-                                        "that was already there is unchanged.")
-                             .arg(path, result.error.isEmpty() ? QStringLiteral("Unknown error") : result.error);
+    const QString text
+        = QCoreApplication::translate("EncodedFile",
+            "The file could not be saved:\n%1\n\n%2\n\nNothing was written, and a file "
+            "that was already there is unchanged.")
+              .arg(path,
+                  result.error.isEmpty() ? QCoreApplication::translate("EncodedFile", "Unknown error") : result.error);
     return { text.toStdString(), core::MessageIcon::Critical };
 }
 

@@ -9,6 +9,7 @@
 #include "widgets/Prompts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tw {
@@ -16,7 +17,8 @@ namespace tw {
 namespace {
     FileKind Kind()
     {
-        return { QStringLiteral("Tintwise Color Picker Palette (*.tcpp)"), QStringLiteral("*.tcpp") };
+        return { QCoreApplication::translate("PaletteFiles", "Tintwise Color Picker Palette (*.tcpp)"),
+            QStringLiteral("*.tcpp") };
     }
 } // namespace
 
@@ -65,8 +67,8 @@ void PaletteFiles::openPalette()
         return;
     const std::optional<core::Palette> palette = core::ParsePaletteText(*plain);
     if (!palette) {
-        Tell(m_services.prompter, &m_window,
-            { "This is not a valid color palette and it cannot be read", core::MessageIcon::Exclamation });
+        Tell(m_services.prompter, &m_window, tr("This is not a valid color palette and it cannot be read"),
+            core::MessageIcon::Exclamation);
         return;
     }
     m_palette.set(*palette);

@@ -105,9 +105,8 @@ void HistoryWindow::clearHistory()
         return;
     if (!m_history.clear()) {
         // The entries are still stored: showing the boxes empty would report a clearing that did not happen.
-        Tell(m_prompter, this,
-            { "The Color History could not be cleared: " + m_writes.store().lastError().toStdString(),
-                core::MessageIcon::Exclamation });
+        Tell(m_prompter, this, tr("The Color History could not be cleared: %1").arg(m_writes.store().lastError()),
+            core::MessageIcon::Exclamation);
         return;
     }
     m_entries = {};

@@ -43,12 +43,16 @@ namespace {
 
     // In the order of BodyAttribute.
     constexpr std::array<AttributeControls, core::kBodyAttributeCount> kAttributes { {
-        { BodyAttribute::Background, "picBG", "lblEmptyBG", "Background", nullptr, nullptr },
-        { BodyAttribute::Text, "picText", "lblEmptyText", "Text", "lblPText", "This is some text." },
-        { BodyAttribute::Link, "picLink", "lblEmptyLink", "Link", "lblPLink", "I am a link." },
-        { BodyAttribute::VisitedLink, "picVLink", "lblEmptyVLink", "Visited Link", "lblPVlink",
-            "I am a visited link." },
-        { BodyAttribute::ActiveLink, "picALink", "lblEmptyALink", "Active Link", "lblPALink", "I am an active link." },
+        { BodyAttribute::Background, "picBG", "lblEmptyBG", QT_TRANSLATE_NOOP("tw::HtmlWindow", "Background"), nullptr,
+            nullptr },
+        { BodyAttribute::Text, "picText", "lblEmptyText", QT_TRANSLATE_NOOP("tw::HtmlWindow", "Text"), "lblPText",
+            QT_TRANSLATE_NOOP("tw::HtmlWindow", "This is some text.") },
+        { BodyAttribute::Link, "picLink", "lblEmptyLink", QT_TRANSLATE_NOOP("tw::HtmlWindow", "Link"), "lblPLink",
+            QT_TRANSLATE_NOOP("tw::HtmlWindow", "I am a link.") },
+        { BodyAttribute::VisitedLink, "picVLink", "lblEmptyVLink", QT_TRANSLATE_NOOP("tw::HtmlWindow", "Visited Link"),
+            "lblPVlink", QT_TRANSLATE_NOOP("tw::HtmlWindow", "I am a visited link.") },
+        { BodyAttribute::ActiveLink, "picALink", "lblEmptyALink", QT_TRANSLATE_NOOP("tw::HtmlWindow", "Active Link"),
+            "lblPALink", QT_TRANSLATE_NOOP("tw::HtmlWindow", "I am an active link.") },
     } };
 
     // The settings hold check box values; anything but 0 or 1 reads as the default.
@@ -360,16 +364,16 @@ void HtmlWindow::clickHere()
     const std::optional<core::ColorValue> visited = m_colors[Index(BodyAttribute::VisitedLink)];
     const std::optional<core::ColorValue> active = m_colors[Index(BodyAttribute::ActiveLink)];
     if (!m_colors[Index(BodyAttribute::Link)] || !visited || !active) {
-        Tell(m_services.prompter, this,
-            { "Please select a color for the Links, Active Links and Visited Links", core::MessageIcon::Exclamation });
+        Tell(m_services.prompter, this, tr("Please select a color for the Links, Active Links and Visited Links"),
+            core::MessageIcon::Exclamation);
         return;
     }
     SetTextColor(lblPClick, *active);
     Tell(m_services.prompter, this,
-        { "This is the color that will appear as the webpage is loading, hence it is being activated.\n\nThe text "
-          "color that will appear after closing this message box will be the color of a visited link since the "
-          "webpage in question being linked has now been visited.",
-            core::MessageIcon::Information });
+        tr("This is the color that will appear as the webpage is loading, hence it is being activated.\n\nThe text "
+           "color that will appear after closing this message box will be the color of a visited link since the "
+           "webpage in question being linked has now been visited."),
+        core::MessageIcon::Information);
     SetTextColor(lblPClick, *visited);
     Timer1->start();
 }

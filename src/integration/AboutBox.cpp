@@ -92,8 +92,7 @@ AboutBox::AboutBox(Services services, QWidget* parent)
         return [this, address] {
             if (!m_shell.openUrl(QUrl(address)))
                 Tell(m_prompter, this,
-                    { (QStringLiteral("The browser could not be started to open ") + address + QLatin1Char('.'))
-                            .toStdString(),
+                    { (tr("The browser could not be started to open ") + address + QLatin1Char('.')).toStdString(),
                         core::MessageIcon::Exclamation });
         };
     };
@@ -104,17 +103,16 @@ AboutBox::AboutBox(Services services, QWidget* parent)
     picIcon->setAccessibleName(tr("Tintwise Color Picker's web site"));
     grid->addWidget(picIcon, 0, 0, 3, 1, Qt::AlignTop);
 
-    auto* lblTitle = Plain(this, "lblTitle", QStringLiteral("Tintwise Color Picker"));
+    auto* lblTitle = Plain(this, "lblTitle", tr("Tintwise Color Picker"));
     QFont big = lblTitle->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
     lblTitle->setFont(big);
     grid->addWidget(lblTitle, 0, 1);
-    grid->addWidget(
-        Plain(this, "lblVersion", QStringLiteral("Version %1").arg(QCoreApplication::applicationVersion())), 1, 1);
+    grid->addWidget(Plain(this, "lblVersion", tr("Version %1").arg(QCoreApplication::applicationVersion())), 1, 1);
     grid->addWidget(Plain(this, "Label2",
-                        QStringLiteral("A colour picker for web designers and programmers: pick any colour on the "
-                                       "screen and copy it as RGB, HSL, HTML, VB, Delphi or C++ code.")),
+                        tr("A colour picker for web designers and programmers: pick any colour on the "
+                           "screen and copy it as RGB, HSL, HTML, VB, Delphi or C++ code.")),
         2, 1);
 
     auto* Label1 = new LinkLabel(projectPage(), open(projectPage()), this);
@@ -128,16 +126,15 @@ AboutBox::AboutBox(Services services, QWidget* parent)
     grid->addWidget(Label7, 5, 1);
 
     grid->addWidget(Plain(this, "Label4",
-                        QStringLiteral("Built with Qt %1, running on Qt %2.")
+                        tr("Built with Qt %1, running on Qt %2.")
                             .arg(QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion()))),
         6, 1);
-    grid->addWidget(
-        Plain(this, "Label5", QStringLiteral("Copyright © 2026 the Tintwise Color Picker developers.")), 7, 1);
-    grid->addWidget(Plain(this, "Label6", QStringLiteral("Released under the MIT License.")), 8, 1);
-    grid->addWidget(Plain(this, "Label8", QStringLiteral("Settings: %1").arg(m_shell.settingsFolder())), 9, 1);
+    grid->addWidget(Plain(this, "Label5", tr("Copyright © 2026 the Tintwise Color Picker developers.")), 7, 1);
+    grid->addWidget(Plain(this, "Label6", tr("Released under the MIT License.")), 8, 1);
+    grid->addWidget(Plain(this, "Label8", tr("Settings: %1").arg(m_shell.settingsFolder())), 9, 1);
     grid->addWidget(Plain(this, "lblDisclaimer",
-                        QStringLiteral("This program is provided \"as is\", without warranty of any kind, express or "
-                                       "implied. You use it at your own risk.")),
+                        tr("This program is provided \"as is\", without warranty of any kind, express or "
+                           "implied. You use it at your own risk.")),
         10, 1);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -175,9 +172,9 @@ void AboutBox::StartSysInfo()
     connect(tool, &QPushButton::clicked, &info, [this, &info] {
         if (!m_shell.startSystemInformation())
             Tell(m_prompter, &info,
-                { "No system information tool is installed on this desktop (such as kinfocenter or GNOME "
-                  "Settings); the text above holds what a bug report needs.",
-                    core::MessageIcon::Information });
+                tr("No system information tool is installed on this desktop (such as kinfocenter or GNOME "
+                   "Settings); the text above holds what a bug report needs."),
+                core::MessageIcon::Information);
     });
     layout->addWidget(buttons);
     info.exec();

@@ -2,6 +2,7 @@
 
 #include "widgets/Prompts.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
@@ -14,13 +15,13 @@ namespace {
     using platform::PromptAnswer;
     using platform::PromptButtons;
 
-    const QString kNotAllowed = QStringLiteral(
+    constexpr const char* kNotAllowed = QT_TRANSLATE_NOOP("Associations",
         "You must run Tintwise Color Picker as an administrator to successfully install its file associations "
         "(*.tcpc; *.tcpp). You are NOT running as an administrator.\n\nNext time you run Tintwise Color Picker as an "
         "administrator, the file associations will automatically be set.");
-    const QString kNotAdministrator
-        = QStringLiteral("Cannot continue because you are not running as a Windows administrator!");
-    const QString kDebugWarning = QStringLiteral(
+    constexpr const char* kNotAdministrator
+        = QT_TRANSLATE_NOOP("Associations", "Cannot continue because you are not running as a Windows administrator!");
+    constexpr const char* kDebugWarning = QT_TRANSLATE_NOOP("Associations",
         "\n\nWarning: This is for debugging purposes only. If you are unsure what this will do, click \"Cancel\".");
 
     QString IconMissing(const char* pattern)
@@ -62,7 +63,9 @@ void Associations::checkAtStartUp()
             report(m_services.associations.install());
         else
             // The program goes on: it works without the desktop knowing its files.
-            Tell(m_services.prompter, &m_window, { kNotAllowed.toStdString(), core::MessageIcon::Exclamation });
+            Tell(m_services.prompter, &m_window,
+                { QCoreApplication::translate("Associations", kNotAllowed).toStdString(),
+                    core::MessageIcon::Exclamation });
     }
     // Reported at every start until the icons are back.
     const std::pair<DocumentType, const char*> icons[]
@@ -77,7 +80,9 @@ bool Associations::allowed()
 {
     if (m_services.associations.canRegister())
         return true;
-    Tell(m_services.prompter, &m_window, { kNotAdministrator.toStdString(), core::MessageIcon::Exclamation });
+    Tell(m_services.prompter, &m_window,
+        { QCoreApplication::translate("Associations", kNotAdministrator).toStdString(),
+            core::MessageIcon::Exclamation });
     return false;
 }
 
@@ -85,10 +90,9 @@ void Associations::removeByHand()
 {
     if (!allowed())
         return;
-    const platform::Prompt question {
-        QStringLiteral("Click \"OK\" to remove all Tintwise Color Picker file associations.") + kDebugWarning,
-        QStringLiteral("Debug"), core::MessageIcon::Exclamation, PromptButtons::OkCancel, PromptAnswer::Cancel
-    };
+    const platform::Prompt question { tr("Click \"OK\" to remove all Tintwise Color Picker file associations.")
+            + QCoreApplication::translate("Associations", kDebugWarning),
+        QStringLiteral("Debug"), core::MessageIcon::Exclamation, PromptButtons::OkCancel, PromptAnswer::Cancel };
     if (m_services.prompter.ask(&m_window, question) == PromptAnswer::Ok)
         report(m_services.associations.remove());
 }
@@ -97,8 +101,8 @@ void Associations::addByHand()
 {
     if (!allowed())
         return;
-    const platform::Prompt question { QStringLiteral("Click \"OK\" to add all Tintwise Color Picker file associations.")
-            + kDebugWarning,
+    const platform::Prompt question { tr("Click \"OK\" to add all Tintwise Color Picker file associations.")
+            + QCoreApplication::translate("Associations", kDebugWarning),
         QStringLiteral("Debug"), core::MessageIcon::Exclamation, PromptButtons::OkCancel, PromptAnswer::Cancel };
     if (m_services.prompter.ask(&m_window, question) == PromptAnswer::Ok)
         report(m_services.associations.install());
@@ -109,7 +113,7 @@ void Associations::report(const platform::OutsideChange& change)
     if (change.ok())
         return;
     Tell(m_services.prompter, &m_window,
-        { (QStringLiteral("The file associations could not be changed:\n") + change.failure).toStdString(),
+        { (tr("The file associations could not be changed:\n") + change.failure).toStdString(),
             core::MessageIcon::Exclamation });
 }
 

@@ -22,15 +22,16 @@ namespace {
     using platform::PromptAnswer;
     using platform::PromptButtons;
 
-    const QString kNotAllowed = QStringLiteral(
+    constexpr const char* kNotAllowed = QT_TRANSLATE_NOOP("HelpCommands",
         "You must run Tintwise Color Picker as a Windows administrator to uninstall it. You are NOT running as an "
         "administrator.");
-    const QString kInstalledBySystem
-        = QStringLiteral("This program was installed by the system's package manager. As a result, you must use the "
-                         "package manager to uninstall it, for example with \"sudo apt remove "
-                         "tintwise-color-picker\", or by removing Tintwise Color Picker in your desktop's software "
-                         "centre.");
-    const QString kNothingAffected = QStringLiteral("This will not affect the rest of the uninstall process.");
+    constexpr const char* kInstalledBySystem = QT_TRANSLATE_NOOP("HelpCommands",
+        "This program was installed by the system's package manager. As a result, you must use the "
+        "package manager to uninstall it, for example with \"sudo apt remove "
+        "tintwise-color-picker\", or by removing Tintwise Color Picker in your desktop's software "
+        "centre.");
+    constexpr const char* kNothingAffected
+        = QT_TRANSLATE_NOOP("HelpCommands", "This will not affect the rest of the uninstall process.");
 
     // The wait cursor for as long as the uninstaller works.
     class WaitCursor {
@@ -75,19 +76,17 @@ void HelpCommands::openManual()
     const QString manual = m_services.shell.manualPath();
     // Said plainly rather than nothing happening at all.
     if (!QFileInfo(manual).isFile())
-        tell(QStringLiteral("Tintwise Color Picker Help file could not be found: ") + manual,
-            core::MessageIcon::Exclamation);
+        tell(tr("Tintwise Color Picker Help file could not be found: ") + manual, core::MessageIcon::Exclamation);
     else if (!m_services.shell.openUrl(QUrl::fromLocalFile(manual)))
-        tell(QStringLiteral("The browser could not be started to show the manual: ") + manual,
-            core::MessageIcon::Exclamation);
+        tell(tr("The browser could not be started to show the manual: ") + manual, core::MessageIcon::Exclamation);
 }
 
 void HelpCommands::checkForUpdates()
 {
-    const platform::Prompt question { QStringLiteral("Your computer must be connected to the Internet to check for "
-                                                     "updates.\n\nClick OK to check for updates on the Tintwise Color "
-                                                     "Picker web site.\n\nNote: You should check for updates once per "
-                                                     "month."),
+    const platform::Prompt question { tr("Your computer must be connected to the Internet to check for "
+                                         "updates.\n\nClick OK to check for updates on the Tintwise Color "
+                                         "Picker web site.\n\nNote: You should check for updates once per "
+                                         "month."),
         QString::fromLatin1(kAppTitle), core::MessageIcon::Information, PromptButtons::OkCancel, PromptAnswer::Ok };
     if (m_services.prompter.ask(&m_window, question) != PromptAnswer::Ok)
         return;
@@ -95,8 +94,7 @@ void HelpCommands::checkForUpdates()
     const QString page
         = AboutBox::projectPage() + QStringLiteral("update?version=") + version.section(QLatin1Char('.'), 0, 1);
     if (!m_services.shell.openUrl(QUrl(page)))
-        tell(QStringLiteral("The browser could not be started to open ") + page + QLatin1Char('.'),
-            core::MessageIcon::Exclamation);
+        tell(tr("The browser could not be started to open ") + page + QLatin1Char('.'), core::MessageIcon::Exclamation);
 }
 
 void HelpCommands::showAbout()
@@ -116,29 +114,29 @@ void HelpCommands::uninstall()
 {
     platform::Shell& shell = m_services.shell;
     if (shell.installedBySystem()) {
-        tell(kInstalledBySystem, core::MessageIcon::Exclamation);
+        tell(QCoreApplication::translate("HelpCommands", kInstalledBySystem), core::MessageIcon::Exclamation);
         return;
     }
     const QString programName = QFileInfo(shell.programPath()).fileName();
-    const platform::Prompt sure { QStringLiteral("Are you sure you want to uninstall Tintwise Color Picker?\n\n"
-                                                 "Tintwise Color Picker will close to finalize the uninstallation "
-                                                 "process. Tintwise Color Picker's registry settings and its program "
-                                                 "file, %1, will be deleted, effectively removing any traces left by "
-                                                 "Tintwise Color Picker.")
+    const platform::Prompt sure { tr("Are you sure you want to uninstall Tintwise Color Picker?\n\n"
+                                     "Tintwise Color Picker will close to finalize the uninstallation "
+                                     "process. Tintwise Color Picker's registry settings and its program "
+                                     "file, %1, will be deleted, effectively removing any traces left by "
+                                     "Tintwise Color Picker.")
                                       .arg(programName),
         QString::fromLatin1(kAppTitle), core::MessageIcon::Exclamation, PromptButtons::YesNo, PromptAnswer::No };
     if (m_services.prompter.ask(&m_window, sure) != PromptAnswer::Yes)
         return;
     const platform::Prompt closeOthers {
-        QStringLiteral("If you have any other programs open, please close them before continuing."),
-        QString::fromLatin1(kAppTitle), core::MessageIcon::Information, PromptButtons::OkCancel, PromptAnswer::Ok
+        tr("If you have any other programs open, please close them before continuing."), QString::fromLatin1(kAppTitle),
+        core::MessageIcon::Information, PromptButtons::OkCancel, PromptAnswer::Ok
     };
     if (m_services.prompter.ask(&m_window, closeOthers) != PromptAnswer::Ok)
         return;
     // Both the registration and the program's own folder must be writable, or the uninstall would stop half way.
     const QFileInfo programFolder(QFileInfo(shell.programPath()).absolutePath());
     if (!m_services.associations.canRegister() || !programFolder.isWritable()) {
-        tell(kNotAllowed, core::MessageIcon::Exclamation);
+        tell(QCoreApplication::translate("HelpCommands", kNotAllowed), core::MessageIcon::Exclamation);
         return;
     }
 
@@ -153,15 +151,15 @@ void HelpCommands::uninstall()
 
         const QString manual = shell.manualPath();
         if (!QFileInfo(manual).isFile()) {
-            tell(
-                QStringLiteral("Tintwise Color Picker Help file could not be found. It is possible the file was moved, "
-                               "renamed, or has already been deleted.\n\n")
-                    + kNothingAffected,
+            tell(tr("Tintwise Color Picker Help file could not be found. It is possible the file was moved, "
+                    "renamed, or has already been deleted.\n\n")
+                    + QCoreApplication::translate("HelpCommands", kNothingAffected),
                 core::MessageIcon::Exclamation);
         } else if (const auto removed = shell.removeFile(manual); !removed.ok()) {
-            tell(QStringLiteral("Tintwise Color Picker Help file could not be deleted. It is possible the file is open "
-                                "right now or that it was moved, renamed, or has already been deleted.\n\n")
-                    + kNothingAffected + QStringLiteral("\n\n") + removed.failure,
+            tell(tr("Tintwise Color Picker Help file could not be deleted. It is possible the file is open "
+                    "right now or that it was moved, renamed, or has already been deleted.\n\n")
+                    + QCoreApplication::translate("HelpCommands", kNothingAffected) + QStringLiteral("\n\n")
+                    + removed.failure,
                 core::MessageIcon::Exclamation);
         } else {
             const QString images = QFileInfo(manual).absolutePath() + QStringLiteral("/Help-images");
@@ -177,7 +175,7 @@ void HelpCommands::uninstall()
             failures << removed.failure;
     }
     if (!failures.isEmpty())
-        tell(QStringLiteral("Tintwise Color Picker could not remove everything:\n") + failures.join(QLatin1Char('\n')),
+        tell(tr("Tintwise Color Picker could not remove everything:\n") + failures.join(QLatin1Char('\n')),
             core::MessageIcon::Exclamation);
     Q_EMIT uninstalled();
 }

@@ -577,9 +577,9 @@ void MainWindow::showCodesTipOnce()
     if (m_services.settings.readBool(keys::kMain, keys::kCodesTip, false))
         return;
     m_services.prompter.ask(this,
-        { QStringLiteral("Shrink the window size of this program by hiding color codes you don't use. Click on "
-                         "\"Visible Color Codes\" in the \"Options\" menu.\n\nThis tip will not appear again."),
-            QStringLiteral("Tintwise Color Picker Tip"), core::MessageIcon::Information, platform::PromptButtons::Ok,
+        { tr("Shrink the window size of this program by hiding color codes you don't use. Click on "
+             "\"Visible Color Codes\" in the \"Options\" menu.\n\nThis tip will not appear again."),
+            tr("Tintwise Color Picker Tip"), core::MessageIcon::Information, platform::PromptButtons::Ok,
             platform::PromptAnswer::Ok });
     d->writes.writeBool(keys::kMain, keys::kCodesTip, true);
 }

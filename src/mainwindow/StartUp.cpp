@@ -7,6 +7,7 @@
 
 #include "widgets/Prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -51,8 +52,9 @@ QString CommandLinePath(const QByteArray& raw, platform::Prompter& prompter)
     if (QFile::encodeName(decoded) == raw)
         return AbsoluteCommandLinePath(decoded);
     prompter.ask(nullptr,
-        { QStringLiteral("The name of the file given on the command line is not valid text in this system's "
-                         "encoding, so the file cannot be opened. Rename the file and open it again."),
+        { QCoreApplication::translate("StartUp",
+              "The name of the file given on the command line is not valid text in this system's "
+              "encoding, so the file cannot be opened. Rename the file and open it again."),
             QString::fromLatin1(kAppTitle), core::MessageIcon::Exclamation, platform::PromptButtons::Ok,
             platform::PromptAnswer::Ok });
     return {};
@@ -71,8 +73,9 @@ StartDecision ClaimOrHandOver(platform::SettingsStore& settings, platform::Promp
     if (instance.handOver(commandLine))
         return StartDecision::HandedOver;
     prompter.ask(nullptr,
-        { QStringLiteral("Message could not be sent to the application."), QString::fromLatin1(kAppTitle),
-            core::MessageIcon::Critical, platform::PromptButtons::Ok, platform::PromptAnswer::Ok });
+        { QCoreApplication::translate("StartUp", "Message could not be sent to the application."),
+            QString::fromLatin1(kAppTitle), core::MessageIcon::Critical, platform::PromptButtons::Ok,
+            platform::PromptAnswer::Ok });
     return StartDecision::HandOverFailed;
 }
 

@@ -20,6 +20,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -36,41 +37,46 @@ namespace {
     constexpr int kWheelNotch = 120;
 
     // The texts of the hidden keys; plain message boxes without an icon.
-    constexpr const char* kSelOff = "Ctrl+J: the hidden switch is now off.";
-    constexpr const char* kSelOn = "Ctrl+J: the hidden switch is now on.";
-    constexpr const char* kTabSecret = "You found the hidden Ctrl+Shift+Alt+Tab message. Happy color picking!";
-    constexpr const char* kScrollLockSecret
-        = "You found the hidden Ctrl+Shift+Alt+Scroll Lock message. Happy color picking!";
+    constexpr const char* kSelOff = QT_TRANSLATE_NOOP("ScreenSampler", "Ctrl+J: the hidden switch is now off.");
+    constexpr const char* kSelOn = QT_TRANSLATE_NOOP("ScreenSampler", "Ctrl+J: the hidden switch is now on.");
+    constexpr const char* kTabSecret
+        = QT_TRANSLATE_NOOP("ScreenSampler", "You found the hidden Ctrl+Shift+Alt+Tab message. Happy color picking!");
+    constexpr const char* kScrollLockSecret = QT_TRANSLATE_NOOP(
+        "ScreenSampler", "You found the hidden Ctrl+Shift+Alt+Scroll Lock message. Happy color picking!");
 
     // What the user is told when the desktop's screenshot service gives no picture; the colours stay.
     core::Message PortalMessage(const platform::ScreenshotPortal::Result& result)
     {
         using Outcome = platform::ScreenshotPortal::Outcome;
-        std::string text;
+        QString text;
         switch (result.outcome) {
         case Outcome::Refused:
-            text = "The desktop did not allow a picture of the screen to be taken, so no color was picked and "
-                   "your colors are unchanged.";
+            text = QCoreApplication::translate("ScreenSampler",
+                "The desktop did not allow a picture of the screen to be taken, so no color was picked "
+                "and your colors are unchanged.");
             break;
         case Outcome::Missing:
-            text = "This desktop does not let programs read the screen, and its screenshot service (the desktop "
-                   "portal) is missing, so no color was picked and your colors are unchanged.\n\n"
-                   "Install the desktop portal of your desktop (the package xdg-desktop-portal with the one for "
-                   "GNOME, KDE or wlroots) to pick colors from the screen.";
+            text = QCoreApplication::translate("ScreenSampler",
+                "This desktop does not let programs read the screen, and its screenshot service (the "
+                "desktop portal) is missing, so no color was picked and your colors are unchanged.\n\n"
+                "Install the desktop portal of your desktop (the package xdg-desktop-portal with the one "
+                "for GNOME, KDE or wlroots) to pick colors from the screen.");
             break;
         case Outcome::NoAnswer:
-            text = "The desktop did not answer the request for a picture of the screen, so no color was picked "
-                   "and your colors are unchanged.";
+            text = QCoreApplication::translate("ScreenSampler",
+                "The desktop did not answer the request for a picture of the screen, so no color was "
+                "picked and your colors are unchanged.");
             break;
         case Outcome::Failed:
         case Outcome::Taken:
-            text = "The desktop could not take a picture of the screen, so no color was picked and your colors "
-                   "are unchanged.";
+            text = QCoreApplication::translate("ScreenSampler",
+                "The desktop could not take a picture of the screen, so no color was picked and your "
+                "colors are unchanged.");
             if (!result.detail.isEmpty())
-                text += "\n\nThe desktop said: " + result.detail.toStdString();
+                text += QCoreApplication::translate("ScreenSampler", "\n\nThe desktop said: %1").arg(result.detail);
             break;
         }
-        return { text, core::MessageIcon::Exclamation };
+        return { text.toStdString(), core::MessageIcon::Exclamation };
     }
 
     ColorSlot SlotOf(Qt::MouseButton button)
@@ -652,7 +658,7 @@ bool ScreenSampler::handleKey(const QKeyEvent& event)
 
 void ScreenSampler::tell(const char* text)
 {
-    Tell(m_services.prompter, &m_window, { text, core::MessageIcon::None });
+    Tell(m_services.prompter, &m_window, tr(text), core::MessageIcon::None);
 }
 
 void ScreenSampler::toggleSel()

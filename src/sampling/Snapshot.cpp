@@ -4,6 +4,7 @@
 #include "platform/ColorConversion.h"
 #include "platform/Screen.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cstdint>
@@ -147,7 +148,9 @@ std::optional<core::ColorValue> AverageOf(const QImage& picture, QPoint pixel, i
 core::Message ScreenUnreadableMessage()
 {
     // A Wayland session never comes here: there the desktop's portal takes the picture.
-    return { "The screen could not be read, so no color was picked and your colors are unchanged.",
+    return { QCoreApplication::translate(
+                 "Snapshot", "The screen could not be read, so no color was picked and your colors are unchanged.")
+                 .toStdString(),
         core::MessageIcon::Exclamation };
 }
 

@@ -16,11 +16,11 @@ namespace {
         const char* caption;
     };
     constexpr std::array<Grade, 5> kGrades { {
-        { "lblAANormal", "AA normal text" },
-        { "lblAALarge", "AA large text" },
-        { "lblAAANormal", "AAA normal text" },
-        { "lblAAALarge", "AAA large text" },
-        { "lblNonText", "Non-text (3:1)" },
+        { "lblAANormal", QT_TRANSLATE_NOOP("tw::ContrastPanel", "AA normal text") },
+        { "lblAALarge", QT_TRANSLATE_NOOP("tw::ContrastPanel", "AA large text") },
+        { "lblAAANormal", QT_TRANSLATE_NOOP("tw::ContrastPanel", "AAA normal text") },
+        { "lblAAALarge", QT_TRANSLATE_NOOP("tw::ContrastPanel", "AAA large text") },
+        { "lblNonText", QT_TRANSLATE_NOOP("tw::ContrastPanel", "Non-text (3:1)") },
     } };
 
     QColor ToQColor(core::ColorValue value)

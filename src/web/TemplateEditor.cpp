@@ -171,7 +171,9 @@ bool TemplateEditor::keepList()
             continue;
         m_names->setCurrentRow(static_cast<int>(i));
         Tell(m_prompter, this,
-            { "The template \"" + m_list[i].name + "\" cannot be kept: " + problem, core::MessageIcon::Exclamation });
+            tr("The template \"%1\" cannot be kept: %2")
+                .arg(QString::fromStdString(m_list[i].name), QString::fromStdString(problem)),
+            core::MessageIcon::Exclamation);
         return false;
     }
     Q_EMIT kept(m_list);

@@ -19,6 +19,13 @@ inline void Tell(platform::Prompter& prompter, QWidget* parent, const core::Mess
             platform::PromptButtons::Ok, platform::PromptAnswer::Ok }));
 }
 
+// The same, for a text already in the user's language (passed through tr()).
+inline void Tell(platform::Prompter& prompter, QWidget* parent, const QString& text, core::MessageIcon icon)
+{
+    static_cast<void>(prompter.ask(parent,
+        { text, QString::fromLatin1(kAppTitle), icon, platform::PromptButtons::Ok, platform::PromptAnswer::Ok }));
+}
+
 // A question with Yes and No, Yes as the default; true only for Yes.
 inline bool AskYesNo(platform::Prompter& prompter, QWidget* parent, const QString& question)
 {

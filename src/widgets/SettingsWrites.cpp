@@ -2,6 +2,7 @@
 
 #include "widgets/Prompts.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 namespace tw {
@@ -46,9 +47,10 @@ bool SettingsWrites::check(bool ok)
         return false;
     m_told = true;
     Tell(m_prompter, m_window,
-        { "The settings could not be saved, so changes made now may be lost when the program ends.\n\n"
-                + reason.toStdString(),
-            core::MessageIcon::Exclamation });
+        QCoreApplication::translate("SettingsWrites",
+            "The settings could not be saved, so changes made now may be lost when the program ends.\n\n%1")
+            .arg(reason),
+        core::MessageIcon::Exclamation);
     return false;
 }
 

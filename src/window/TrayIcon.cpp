@@ -52,10 +52,10 @@ void TrayIcon::windowMinimised()
         return;
     if (!m_services.settings.readBool(keys::kMain, keys::kMinimiseTip, false)) {
         m_services.prompter.ask(&m_window,
-            { QStringLiteral("When you click the Minimize button, Tintwise Color Picker is minimized to the system "
-                             "tray.\n\nThis tip will not appear again."),
-                QStringLiteral("Tintwise Color Picker Tip"), core::MessageIcon::Information,
-                platform::PromptButtons::Ok, platform::PromptAnswer::Ok });
+            { tr("When you click the Minimize button, Tintwise Color Picker is minimized to the system "
+                 "tray.\n\nThis tip will not appear again."),
+                tr("Tintwise Color Picker Tip"), core::MessageIcon::Information, platform::PromptButtons::Ok,
+                platform::PromptAnswer::Ok });
         m_writes.writeBool(keys::kMain, keys::kMinimiseTip, true);
     }
     m_window.hide();

@@ -7,7 +7,7 @@
 //                                      hands PATH over straight through SOCKET, as user UID when given (needs
 //                                      root): exit 0 delivered, 1 not delivered, 4 could not connect
 // With TW_START_GATE set to a path, serve and send wait until that file exists, so that several helpers claim at
-// the same moment; they print "at the gate" on reaching it.
+// the same moment.
 #include "platform/qt/LocalSocketInstance.h"
 
 #include <QCoreApplication>
@@ -53,9 +53,6 @@ int main(int argc, char* argv[])
     }
 
     const QByteArray gate = qgetenv("TW_START_GATE");
-    // Tells the test that this start has come as far as the gate.
-    if (!gate.isEmpty())
-        Say(QStringLiteral("at the gate"));
     while (!gate.isEmpty() && ::access(gate.constData(), F_OK) != 0)
         ::usleep(200);
     LocalSocketInstance instance;

@@ -78,6 +78,7 @@ void QtShell::removeEmptyFolder(const QString& path)
 
 QStringList QtShell::systemReport() const
 {
+    // The report is for the developers who read bug reports, and stays in English (not for translation).
     QStringList lines;
     lines
         << QStringLiteral("Tintwise Color Picker %1").arg(QCoreApplication::applicationVersion())
@@ -85,11 +86,13 @@ QStringList QtShell::systemReport() const
         << QStringLiteral("System: %1, kernel %2 %3")
                .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion())
         << QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture())
+        // not for translation
         << QStringLiteral("Platform plugin: %1").arg(QGuiApplication::platformName());
     const auto env = [](const char* name) {
         const QString value = qEnvironmentVariable(name);
         return value.isEmpty() ? QStringLiteral("(not set)") : value;
     };
+    // not for translation
     lines << QStringLiteral("Session type: %1").arg(env("XDG_SESSION_TYPE"))
           << QStringLiteral("Desktop: %1").arg(env("XDG_CURRENT_DESKTOP"));
     const QList<QScreen*> screens = QGuiApplication::screens();
