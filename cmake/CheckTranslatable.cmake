@@ -3,14 +3,11 @@
 # that reads as prose (a capital, a word, a space, a small letter); it passes when the literal is marked (tr,
 # QCoreApplication::translate, QT_TRANSLATE_NOOP, QT_TR_NOOP), is a log message, or it or the line above carries the
 # comment "not for translation" (with the reason nearby). Lines that only continue a literal of the line before are passed over: the
-# marking stands where the literal starts. The colour model and the command line (src/core, main.cpp) hand their
-# texts on as identifiers and are checked where they are shown.
+# marking stands where the literal starts. The colour model (src/core) has no translation system: it marks its texts
+# with TW_TRANSLATE_NOOP, which lupdate reads as QT_TRANSLATE_NOOP, and hands them on as identifiers.
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(failures "")
 foreach(source ${sources})
-    if(source MATCHES "^core/" OR source STREQUAL "main.cpp")
-        continue()
-    endif()
     file(STRINGS ${SOURCE_DIR}/${source} lines)
     set(number 0)
     set(previous "")
@@ -27,7 +24,7 @@ foreach(source ${sources})
         if(line MATCHES "^[ \t]*\"" OR line MATCHES "^[ \t]*//")
             continue()
         endif()
-        if(line MATCHES "tr\\(|translate\\(|QT_TRANSLATE_NOOP|QT_TR_NOOP|qC(Warning|Debug|Info|Critical)|qWarning|qDebug|not for translation")
+        if(line MATCHES "tr\\(|translate\\(|QT_TRANSLATE_NOOP|TW_TRANSLATE_NOOP|QT_TR_NOOP|qC(Warning|Debug|Info|Critical)|qWarning|qDebug|not for translation")
             continue()
         endif()
         list(APPEND failures "${source}:${number}: ${line}")

@@ -103,10 +103,10 @@ int PickOnce(const std::string& format, const std::vector<tw::core::ColorTemplat
         status = static_cast<int>(tw::core::ExitStatus::Done);
         QCoreApplication::exit(0);
     };
-    const auto fail = [&](const QString& why) {
-        err << kProgram << ": " << why.toStdString() << ", so nothing can be picked\n";
+    // The window's own messages, after the program's name as every message on standard error.
+    const auto tell = [&](const tw::Notice& notice) {
+        err << kProgram << ": " << notice.text.toStdString() << "\n";
         err.flush();
-        QCoreApplication::exit(0);
     };
     const auto show = [&](QImage picture) {
         pick = std::make_unique<tw::FrozenPick>(std::move(picture), pipeline, &screen);
@@ -115,25 +115,15 @@ int PickOnce(const std::string& format, const std::vector<tw::core::ColorTemplat
         QObject::connect(pick.get(), &tw::FrozenPick::cancelled, [] { QCoreApplication::exit(0); });
         pick->start(pick->pointerPixel());
     };
-    using Outcome = tw::platform::ScreenshotPortal::Outcome;
-    const auto explain = [](const tw::platform::ScreenshotPortal::Result& result) {
-        switch (result.outcome) {
-        case Outcome::Refused:
-            return QStringLiteral("the desktop did not allow a picture of the screen");
-        case Outcome::Missing:
-            return QStringLiteral("the desktop has no screenshot portal");
-        case Outcome::NoAnswer:
-            return QStringLiteral("the desktop's screenshot portal did not answer");
-        case Outcome::Failed:
-        case Outcome::Taken:
-            break;
-        }
-        return QStringLiteral("the desktop could not take a picture of the screen (%1)").arg(result.detail);
+    const auto fail = [&](const tw::platform::ScreenshotPortal::Result& result) {
+        tell(tw::PortalMessage(result));
+        QCoreApplication::exit(0);
     };
+    using Outcome = tw::platform::ScreenshotPortal::Outcome;
     if (!screen.needsDesktopPortal()) {
         std::optional<QImage> snapshot = tw::TakeSnapshot(screen);
         if (!snapshot) {
-            err << kProgram << ": the screen cannot be read here, so nothing can be picked\n";
+            tell(tw::ScreenUnreadableMessage());
             return status;
         }
         show(std::move(*snapshot));
@@ -146,10 +136,10 @@ int PickOnce(const std::string& format, const std::vector<tw::core::ColorTemplat
                     if (answer.outcome == Outcome::Taken && answer.color)
                         print(*answer.color);
                     else
-                        fail(explain(answer.outcome == Outcome::Refused ? answer : first));
+                        fail(answer.outcome == Outcome::Refused ? answer : first);
                 });
             } else {
-                fail(explain(result));
+                fail(result);
             }
         });
     }
@@ -185,8 +175,10 @@ int main(int argc, char* argv[])
         // As std::cerr: each message at once, after what went to out before it.
         err.tie(&out);
         err.setf(std::ios_base::unitbuf);
+        // Messages in the user's language where a translation is loaded, as the window shows them.
+        const auto text = [](const tw::core::Message& message) { return tw::MessageText(message).toStdString(); };
         if (const auto status
-            = tw::core::AnswerWithoutWindow(commandLine, kProgram, PROJECT_VERSION, out, err, templates)) {
+            = tw::core::AnswerWithoutWindow(commandLine, kProgram, PROJECT_VERSION, out, err, templates, text)) {
             out.flush();
             return static_cast<int>(*status);
         }

@@ -257,7 +257,7 @@ void Sliders::stepRgb(ColorSlot slot, CodeField field, int delta)
         // Past 0 or 255: the colour stays and the message follows once the click is through.
         m_colors.setCurrent(slot);
         if (!check.messages.empty())
-            deferMessage(QString::fromStdString(check.messages.front().text));
+            deferMessage(MessageText(check.messages.front()));
         return;
     }
     channel = *check.value;
@@ -280,10 +280,9 @@ void Sliders::stepHsl(ColorSlot slot, CodeField field, int delta)
     if (!FieldInteger(frame(slot).field(field)) || part < 0 || part > maximum)
         return;
     const core::Rgb rgb = core::SplitColor(m_colors.color(slot));
-    const std::string refusal
-        = core::GreyRefusalText(HslPartOf(field), core::GreyLimitOf(rgb.red, rgb.green, rgb.blue));
+    const core::Message refusal = core::GreyRefusal(HslPartOf(field), core::GreyLimitOf(rgb.red, rgb.green, rgb.blue));
     if (!refusal.empty()) {
-        deferMessage(QString::fromStdString(refusal));
+        deferMessage(MessageText(refusal));
         return;
     }
     const int stepped = part + delta;
@@ -340,7 +339,7 @@ void Sliders::onMessageTimer()
     if (m_spinHeld || m_pendingMessage.isEmpty())
         return;
     const QString text = std::exchange(m_pendingMessage, QString());
-    Tell(m_prompter, &m_window, { text.toStdString(), core::MessageIcon::Information });
+    Tell(m_prompter, &m_window, text, core::MessageIcon::Information);
 }
 
 } // namespace tw

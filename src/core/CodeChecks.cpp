@@ -15,6 +15,17 @@ namespace tw::core {
 
 namespace {
 
+    // source: a TW_TRANSLATE_NOOP literal.
+    Message Note(const char* source, std::vector<std::string> arguments = {})
+    {
+        return { source, std::move(arguments), MessageIcon::Information };
+    }
+
+    Message Failure(const char* source, std::vector<std::string> arguments = {})
+    {
+        return { source, std::move(arguments), MessageIcon::Exclamation };
+    }
+
     bool IsDigit(char c)
     {
         return c >= '0' && c <= '9';
@@ -128,11 +139,12 @@ RgbFieldCheck CheckRgbField(std::string_view text)
         return {};
     const auto number = ParseFieldNumber(text);
     if (!number)
-        return { std::nullopt, { { std::string(text) + " is not a valid RGB value.", MessageIcon::Information } } };
+        return { std::nullopt,
+            { Note(TW_TRANSLATE_NOOP("Message", "%1 is not a valid RGB value."), { std::string(text) }) } };
     if (*number > 255.0)
-        return { std::nullopt, { { "Each RGB value cannot exceed 255", MessageIcon::Information } } };
+        return { std::nullopt, { Note(TW_TRANSLATE_NOOP("Message", "Each RGB value cannot exceed 255")) } };
     if (*number < 0.0)
-        return { std::nullopt, { { "Each RGB value cannot be less than 0", MessageIcon::Information } } };
+        return { std::nullopt, { Note(TW_TRANSLATE_NOOP("Message", "Each RGB value cannot be less than 0")) } };
     // Every value that passed the range tests rounds into 0..255 (255.5 was refused as above 255).
     return { RoundHalfEven(*number), {} };
 }
@@ -140,17 +152,6 @@ RgbFieldCheck CheckRgbField(std::string_view text)
 namespace {
 
     constexpr int kMaxOf[] = { 239, 240, 240 }; // indexed by HslPart
-    constexpr const char* kNameOf[] = { "Hue", "Sat", "Lum" };
-
-    Message Note(std::string text)
-    {
-        return { std::move(text), MessageIcon::Information };
-    }
-
-    Message Failure(std::string text)
-    {
-        return { std::move(text), MessageIcon::Exclamation };
-    }
 
     HexCodeCheck Refused(std::vector<Message> messages, Message refusal)
     {
@@ -183,9 +184,6 @@ namespace {
         return static_cast<std::uint32_t>(*value);
     }
 
-    constexpr const char* kTooManyDigits = "The number has more than eight significant hex digits, more than 32 bits "
-                                           "can hold.";
-
     // A Delphi or C++ code whose digits are a colour, or the reason they are not one.
     std::optional<ColorValue> ColorOfDigits(std::string_view digits)
     {
@@ -206,14 +204,22 @@ GreyLimit GreyLimitOf(int red, int green, int blue)
     return GreyLimit::None;
 }
 
-std::string GreyRefusalText(HslPart part, GreyLimit limit)
+Message GreyRefusal(HslPart part, GreyLimit limit)
 {
     if (part == HslPart::Lum || limit == GreyLimit::None)
         return {};
-    const std::string name = kNameOf[static_cast<int>(part)];
+    // Each sentence whole, so that a translation can put the field's name where its language wants it.
     if (limit == GreyLimit::Black)
-        return name + " cannot be altered when color is true black (Red = 0, Green = 0, Blue = 0)";
-    return name + " cannot be altered when color is true white (Red = 255, Green = 255, Blue = 255)";
+        return Note(part == HslPart::Hue
+                ? TW_TRANSLATE_NOOP(
+                    "Message", "Hue cannot be altered when color is true black (Red = 0, Green = 0, Blue = 0)")
+                : TW_TRANSLATE_NOOP(
+                    "Message", "Sat cannot be altered when color is true black (Red = 0, Green = 0, Blue = 0)"));
+    return Note(part == HslPart::Hue
+            ? TW_TRANSLATE_NOOP(
+                "Message", "Hue cannot be altered when color is true white (Red = 255, Green = 255, Blue = 255)")
+            : TW_TRANSLATE_NOOP(
+                "Message", "Sat cannot be altered when color is true white (Red = 255, Green = 255, Blue = 255)"));
 }
 
 HslFieldCheck CheckHslField(HslPart part, std::string_view text, GreyLimit limit)
@@ -222,15 +228,19 @@ HslFieldCheck CheckHslField(HslPart part, std::string_view text, GreyLimit limit
         return {};
     const auto number = ParseFieldNumber(text);
     if (!number)
-        return { std::nullopt, { Note(std::string(text) + " is not a valid HSL value.") } };
-    const int index = static_cast<int>(part);
-    if (*number > kMaxOf[index])
         return { std::nullopt,
-            { Note(std::string(kNameOf[index]) + " cannot exceed " + std::to_string(kMaxOf[index])) } };
+            { Note(TW_TRANSLATE_NOOP("Message", "%1 is not a valid HSL value."), { std::string(text) }) } };
+    const int index = static_cast<int>(part);
+    if (*number > kMaxOf[index]) {
+        constexpr const char* kTooLarge[] = { TW_TRANSLATE_NOOP("Message", "Hue cannot exceed 239"),
+            TW_TRANSLATE_NOOP("Message", "Sat cannot exceed 240"),
+            TW_TRANSLATE_NOOP("Message", "Lum cannot exceed 240") };
+        return { std::nullopt, { Note(kTooLarge[index]) } };
+    }
     if (*number < 0.0)
-        return { std::nullopt, { Note("Each HSL value cannot be less than 0") } };
-    if (std::string refusal = GreyRefusalText(part, limit); !refusal.empty())
-        return { std::nullopt, { Note(std::move(refusal)) } };
+        return { std::nullopt, { Note(TW_TRANSLATE_NOOP("Message", "Each HSL value cannot be less than 0")) } };
+    if (Message refusal = GreyRefusal(part, limit); !refusal.empty())
+        return { std::nullopt, { std::move(refusal) } };
     return { RoundHalfEven(*number), {} };
 }
 
@@ -244,21 +254,26 @@ HexCodeCheck CheckHtmlHex(std::string_view text, NotifyCorrections notify)
     if (StartsWith(digits, "#"))
         digits.erase(0, 1);
     else if (tell)
-        messages.push_back(Note("Rememeber, HTML hex code must start with \"#\" (number sign).\n\n"
-                                "Number sign has been added by Tintwise Color Picker."));
+        messages.push_back(Note(TW_TRANSLATE_NOOP("Message",
+            "Rememeber, HTML hex code must start with \"#\" (number sign).\n\n"
+            "Number sign has been added by Tintwise Color Picker.")));
     // Characters, not bytes: a code typed in full-width digits has the right length and is refused for its
     // digits below.
     const std::size_t length = CharacterCount(digits);
     if (length > 6)
-        return Refused(std::move(messages), Note("HTML hex code must be six characters long."));
+        return Refused(
+            std::move(messages), Note(TW_TRANSLATE_NOOP("Message", "HTML hex code must be six characters long.")));
     if (length < 6) {
         if (tell)
-            messages.push_back(Note("HTML hex code must be six characters long. Tintwise Color Picker will now "
-                                    "adjust your HTML Hex length by adding the necessary number of leading zeros."));
+            messages.push_back(Note(TW_TRANSLATE_NOOP("Message",
+                "HTML hex code must be six characters long. Tintwise Color "
+                "Picker will now adjust your HTML Hex length by adding the "
+                "necessary number of leading zeros.")));
         digits.insert(0, 6 - length, '0');
     }
     if (!IsHexCode(digits))
-        return Refused(std::move(messages), Note(digits + " is not a valid HTML hex code."));
+        return Refused(
+            std::move(messages), Note(TW_TRANSLATE_NOOP("Message", "%1 is not a valid HTML hex code."), { digits }));
     std::string code = "#" + digits;
     const auto color = ParseHtmlHex(code);
     return { color, std::move(code), std::move(messages) };
@@ -276,41 +291,49 @@ HexCodeCheck CheckVbHex(std::string_view text, NotifyCorrections notify, const S
         code[1] = 'H';
     if (!StartsWith(code, "&H")) {
         if (tell)
-            messages.push_back(Note("VB Hex color codes must start with \"&H\". \"&H\" has been added."));
+            messages.push_back(Note(
+                TW_TRANSLATE_NOOP("Message", "VB Hex color codes must start with \"&H\". \"&H\" has been added.")));
         code.insert(0, "&H");
     }
     if (code.back() != '&') {
         if (tell)
-            messages.push_back(Note("VB Hex color codes must end with \"&\". \"&\" has been added."));
+            messages.push_back(
+                Note(TW_TRANSLATE_NOOP("Message", "VB Hex color codes must end with \"&\". \"&\" has been added.")));
         code += '&';
     }
     // "&H&" has no digits: the slice is empty and fails the digit test.
     std::string digits = code.size() > 3 ? code.substr(2, code.size() - 3) : std::string();
     if (!IsHexCode(digits))
-        return Refused(std::move(messages), Note(code + " is not a valid VB hex code."));
+        return Refused(
+            std::move(messages), Note(TW_TRANSLATE_NOOP("Message", "%1 is not a valid VB hex code."), { code }));
 
-    const auto cannotConvert = [&messages](const std::string& reason) {
-        return Refused(std::move(messages),
-            Failure("Validation and conversion could not be completed. Please ensure you entered a proper VB Hex "
-                    "code.\n\n"
-                + reason));
+    const auto cannotConvert = [&messages](const char* source, std::vector<std::string> arguments = {}) {
+        return Refused(std::move(messages), Failure(source, std::move(arguments)));
     };
     const auto number = HexNumber(digits);
     // The constant test only decides whether the note below appears, so it runs only when notes are wanted.
     if (tell) {
         if (!number)
-            messages.push_back(Failure("An error occured while determining whether Tintwise Color Picker's VB "
-                                       "System Color Constant warning message box should appear for: "
-                + digits + "\n\n" + kTooManyDigits));
+            messages.push_back(Failure(TW_TRANSLATE_NOOP("Message",
+                                           "An error occured while determining whether Tintwise Color "
+                                           "Picker's VB System Color Constant warning message box "
+                                           "should appear for: %1\n\nThe number has more than eight "
+                                           "significant hex digits, more than 32 bits can hold."),
+                { digits }));
         else if (IsSystemColorConstant(static_cast<ColorValue>(*number)))
-            messages.push_back(Note("You entered a VB System Color Constant. As a result, Tintwise Color Picker will "
-                                    "now change the VB Hex format to its equivalent fixed (non-system constant) VB "
-                                    "Hex format to render it compatible on all systems.\n\nThis will only change "
-                                    "the formatting of the VB Hex Color Code and will not modify the actual color "
-                                    "or any of its properties."));
+            messages.push_back(Note(TW_TRANSLATE_NOOP("Message",
+                "You entered a VB System Color Constant. As a result, Tintwise "
+                "Color Picker will now change the VB Hex format to its "
+                "equivalent fixed (non-system constant) VB Hex format to "
+                "render it compatible on all systems.\n\nThis will only "
+                "change the formatting of the VB Hex Color Code and will "
+                "not modify the actual color or any of its properties.")));
     }
     if (!number)
-        return cannotConvert(kTooManyDigits);
+        return cannotConvert(TW_TRANSLATE_NOOP("Message",
+            "Validation and conversion could not be completed. Please ensure you "
+            "entered a proper VB Hex code.\n\nThe number has more than eight "
+            "significant hex digits, more than 32 bits can hold."));
     if (StartsWith(digits, "0"))
         digits = std::string(WithoutLeadingZeros(digits));
     // Zeros only are black, which the program itself writes as &H0&: that code is taken back when typed.
@@ -319,16 +342,22 @@ HexCodeCheck CheckVbHex(std::string_view text, NotifyCorrections notify, const S
     code = "&H" + digits + "&";
     if (IsSystemColorConstant(static_cast<ColorValue>(*number))) {
         if (!lookup)
-            return cannotConvert(code
-                + " is a VB System Color Constant: its color comes from the desktop's color scheme, which is not "
-                  "available here.");
+            return cannotConvert(TW_TRANSLATE_NOOP("Message",
+                                     "Validation and conversion could not be completed. Please ensure "
+                                     "you entered a proper VB Hex code.\n\n%1 is a VB System Color "
+                                     "Constant: its color comes from the desktop's color scheme, "
+                                     "which is not available here."),
+                { code });
         const ColorValue resolved = ResolveSystemColor(static_cast<ColorValue>(*number), lookup);
         return { resolved, std::move(code), std::move(messages) };
     }
     if (*number > static_cast<std::uint32_t>(kWhite))
-        return cannotConvert(code
-            + " is neither a color (&H0& to &HFFFFFF&) nor a VB System Color Constant (&H80000000& to "
-              "&H80000018&).");
+        return cannotConvert(TW_TRANSLATE_NOOP("Message",
+                                 "Validation and conversion could not be completed. Please ensure you "
+                                 "entered a proper VB Hex code.\n\n%1 is neither a color (&H0& "
+                                 "to &HFFFFFF&) nor a VB System Color Constant (&H80000000& to "
+                                 "&H80000018&)."),
+            { code });
     return { static_cast<ColorValue>(*number), std::move(code), std::move(messages) };
 }
 
@@ -340,19 +369,23 @@ HexCodeCheck CheckDelphiHex(std::string_view text, NotifyCorrections notify)
     std::string code(text);
     if (!StartsWith(code, "$")) {
         if (notify == NotifyCorrections::On)
-            messages.push_back(Note("Rememeber, Delphi hex code must start with \"$\" (dollar sign).\n\n"
-                                    "Dollar sign has been added by Tintwise Color Picker."));
+            messages.push_back(Note(TW_TRANSLATE_NOOP("Message",
+                "Rememeber, Delphi hex code must start with \"$\" (dollar "
+                "sign).\n\nDollar sign has been added by Tintwise Color "
+                "Picker.")));
         code.insert(0, "$");
     }
     const std::string digits = code.size() > 3 ? code.substr(3) : std::string();
     if (!IsHexCode(digits) || !StartsWith(code, "$00"))
-        return Refused(std::move(messages), Note(code + " is not a valid Delphi hex code."));
+        return Refused(
+            std::move(messages), Note(TW_TRANSLATE_NOOP("Message", "%1 is not a valid Delphi hex code."), { code }));
     const auto color = ColorOfDigits(digits);
     if (!color)
         return Refused(std::move(messages),
-            Note(code
-                + " is not a valid Delphi hex code.\n\nA color has at most six significant hex digits after "
-                  "\"$00\": $00FFFFFF is white."));
+            Note(TW_TRANSLATE_NOOP("Message",
+                     "%1 is not a valid Delphi hex code.\n\nA color has at most six significant hex "
+                     "digits after \"$00\": $00FFFFFF is white."),
+                { code }));
     return { color, std::move(code), std::move(messages) };
 }
 
@@ -367,18 +400,22 @@ HexCodeCheck CheckCppHex(std::string_view text, NotifyCorrections notify)
         code[1] = 'x';
     if (!StartsWith(code, "0x")) {
         if (notify == NotifyCorrections::On)
-            messages.push_back(Note("Rememeber, C++ hex code must start with \"0x\".\n\n"
-                                    "0x has been added by Tintwise Color Picker."));
+            messages.push_back(Note(TW_TRANSLATE_NOOP("Message",
+                "Rememeber, C++ hex code must start with \"0x\".\n\n"
+                "0x has been added by Tintwise Color Picker.")));
         code.insert(0, "0x");
     }
     const std::string digits = code.substr(2);
     if (!IsHexCode(digits))
-        return Refused(std::move(messages), Note(code + " is not a valid C++ hex code."));
+        return Refused(
+            std::move(messages), Note(TW_TRANSLATE_NOOP("Message", "%1 is not a valid C++ hex code."), { code }));
     const auto color = ColorOfDigits(digits);
     if (!color)
         return Refused(std::move(messages),
-            Failure("Incorrect input:\n\n" + code
-                + " is not a color: a color has at most six significant hex digits, and 0xFFFFFF is white."));
+            Failure(TW_TRANSLATE_NOOP("Message",
+                        "Incorrect input:\n\n%1 is not a color: a color has at most six significant hex "
+                        "digits, and 0xFFFFFF is white."),
+                { code }));
     return { color, std::move(code), std::move(messages) };
 }
 

@@ -48,7 +48,7 @@ HslFieldCheck CheckHslField(HslPart part, std::string_view text, GreyLimit limit
 GreyLimit GreyLimitOf(int red, int green, int blue);
 // The refusal of changing Hue or Sat of black or white (empty for Lum and for GreyLimit::None); the spin
 // buttons show it too.
-std::string GreyRefusalText(HslPart part, GreyLimit limit);
+Message GreyRefusal(HslPart part, GreyLimit limit);
 
 // The outcome of checking a typed hex code (HTML, VB, Delphi or C++).
 struct HexCodeCheck {

@@ -72,7 +72,7 @@ namespace {
         return lowered;
     }
 
-    CommandLine Only(CommandLine::Action action, std::string error = {})
+    CommandLine Only(CommandLine::Action action, Message error = {})
     {
         CommandLine commandLine;
         commandLine.action = action;
@@ -116,10 +116,11 @@ namespace {
         }
 
     private:
-        void fail(std::string error)
+        // source: a TW_TRANSLATE_NOOP literal.
+        void fail(const char* source, std::vector<std::string> arguments = {})
         {
             if (m_error.empty())
-                m_error = std::move(error);
+                m_error = { source, std::move(arguments), MessageIcon::Information };
         }
 
         // The value of "--name=value", or the next argument for "--name value".
@@ -142,26 +143,26 @@ namespace {
                 m_version = true;
             } else if (IsOwnOption(argument, "--convert")) {
                 if (m_converting)
-                    fail("--convert can be given only once");
+                    fail(TW_TRANSLATE_NOOP("Message", "--convert can be given only once"));
                 m_converting = true;
                 if (argument.size() > std::string_view("--convert").size())
                     m_codeParts.push_back(argument.substr(std::string_view("--convert=").size()));
             } else if (IsOwnOption(argument, "--as")) {
                 const auto reading = value(argument, "--as");
                 if (!reading)
-                    fail("option '--as' needs a value: hsl or rgb");
+                    fail(TW_TRANSLATE_NOOP("Message", "option '--as' needs a value: hsl or rgb"));
                 else if (Lowered(*reading) == "hsl")
                     m_result.reading = NumberReading::Hsl;
                 else if (Lowered(*reading) == "rgb")
                     m_result.reading = NumberReading::Rgb;
                 else
-                    fail("option '--as' takes hsl or rgb, not '" + *reading + "'");
+                    fail(TW_TRANSLATE_NOOP("Message", "option '--as' takes hsl or rgb, not '%1'"), { *reading });
                 m_readingGiven = true;
             } else if (IsOwnOption(argument, "--format")) {
                 // The name is checked once the user's templates are known (AnswerWithoutWindow).
                 const auto format = value(argument, "--format");
                 if (!format || format->empty())
-                    fail("option '--format' needs a value: json or a notation's name");
+                    fail(TW_TRANSLATE_NOOP("Message", "option '--format' needs a value: json or a notation's name"));
                 else
                     m_result.format = Lowered(*format);
                 m_formatGiven = true;
@@ -169,10 +170,11 @@ namespace {
                 m_pick = true;
             } else if (argument == "--contrast") {
                 if (m_contrast)
-                    fail("--contrast can be given only once");
+                    fail(TW_TRANSLATE_NOOP("Message", "--contrast can be given only once"));
                 m_contrast = true;
                 if (m_index + 2 >= m_arguments.size()) {
-                    fail("--contrast needs two color codes: the text's and the background's");
+                    fail(TW_TRANSLATE_NOOP(
+                        "Message", "--contrast needs two color codes: the text's and the background's"));
                     m_index = m_arguments.size();
                 } else {
                     m_result.code = std::string(TrimBlanks(m_arguments[m_index + 1]));
@@ -180,7 +182,7 @@ namespace {
                     m_index += 2;
                 }
             } else if (!toolkitOption(argument)) {
-                fail("unrecognized option '" + argument + "'");
+                fail(TW_TRANSLATE_NOOP("Message", "unrecognized option '%1'"), { argument });
             }
         }
 
@@ -198,7 +200,7 @@ namespace {
                 if ((option.form == ValueForm::Next || option.form == ValueForm::NextOrJoined) && exact) {
                     m_result.toolkitArguments.push_back(argument);
                     if (m_index + 1 >= m_arguments.size())
-                        fail("option '" + argument + "' needs a value");
+                        fail(TW_TRANSLATE_NOOP("Message", "option '%1' needs a value"), { argument });
                     else
                         m_result.toolkitArguments.push_back(m_arguments[++m_index]);
                     return true;
@@ -214,7 +216,7 @@ namespace {
         void convert()
         {
             if (!m_files.empty()) {
-                fail("--convert opens no FILE, but '" + m_files.front() + "' was given");
+                fail(TW_TRANSLATE_NOOP("Message", "--convert opens no FILE, but '%1' was given"), { m_files.front() });
                 return;
             }
             std::string code;
@@ -222,7 +224,7 @@ namespace {
                 code += (code.empty() ? "" : " ") + part;
             m_result.code = std::string(TrimBlanks(code));
             if (m_result.code.empty()) {
-                fail("--convert needs a color code");
+                fail(TW_TRANSLATE_NOOP("Message", "--convert needs a color code"));
                 return;
             }
             m_result.action = CommandLine::Action::Convert;
@@ -231,7 +233,7 @@ namespace {
         void pick()
         {
             if (m_converting || m_contrast || m_readingGiven || !m_files.empty()) {
-                fail("--pick takes only --format");
+                fail(TW_TRANSLATE_NOOP("Message", "--pick takes only --format"));
                 return;
             }
             m_result.action = CommandLine::Action::Pick;
@@ -240,11 +242,11 @@ namespace {
         void contrast()
         {
             if (m_converting || m_formatGiven || m_readingGiven || !m_files.empty()) {
-                fail("--contrast takes its two codes and nothing else");
+                fail(TW_TRANSLATE_NOOP("Message", "--contrast takes its two codes and nothing else"));
                 return;
             }
             if (m_result.code.empty() || m_result.background.empty()) {
-                fail("--contrast needs two color codes: the text's and the background's");
+                fail(TW_TRANSLATE_NOOP("Message", "--contrast needs two color codes: the text's and the background's"));
                 return;
             }
             m_result.action = CommandLine::Action::Contrast;
@@ -253,15 +255,15 @@ namespace {
         void run()
         {
             if (m_formatGiven) {
-                fail("option '--format' works only with --convert or --pick");
+                fail(TW_TRANSLATE_NOOP("Message", "option '--format' works only with --convert or --pick"));
                 return;
             }
             if (m_readingGiven) {
-                fail("option '--as' works only with --convert");
+                fail(TW_TRANSLATE_NOOP("Message", "option '--as' works only with --convert"));
                 return;
             }
             if (m_files.size() > 1) {
-                fail("only one FILE can be opened, but more were given");
+                fail(TW_TRANSLATE_NOOP("Message", "only one FILE can be opened, but more were given"));
                 return;
             }
             if (!m_files.empty())
@@ -281,7 +283,7 @@ namespace {
         bool m_pick = false;
         std::vector<std::string> m_files;
         std::vector<std::string> m_codeParts;
-        std::string m_error;
+        Message m_error;
         CommandLine m_result;
     };
 
@@ -292,63 +294,64 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     return Parser(arguments).parse();
 }
 
-std::string UsageText(std::string_view program)
+std::string UsageText(std::string_view program, const MessageText& text)
 {
-    const std::string name(program);
-    return "Usage: " + name + " [OPTION]... [FILE]\n" + "  or:  " + name
-        + " --convert CODE [--as hsl] [--format NAME]\n" + "  or:  " + name + " --contrast TEXT BACKGROUND\n"
-        + "  or:  " + name
-        + " --pick [--format NAME]\n"
-          "Pick colors from anywhere on the screen, edit and compare two of them, and keep\n"
-          "them.\n"
-          "\n"
-          "FILE is a color file (.tcpc) or a palette file (.tcpp) to open. When the\n"
-          "program already runs, FILE is handed to the running window and this start\n"
-          "ends without a window of its own.\n"
-          "\n"
-          "  -h, --help          show this help and exit\n"
-          "      --version       show the version and exit\n"
-          "      --convert CODE  print the six notations of CODE and exit, without a\n"
-          "                      window. CODE is #RRGGBB or RRGGBB (HTML), &H...& (VB),\n"
-          "                      $00... (Delphi), 0x... (C++) or three numbers R,G,B;\n"
-          "                      quote a code that holds & or $ in a shell\n"
-          "                      CODE may also be a CSS color: #rgb, #rrggbb (any case, 3,\n"
-          "                      4, 6 or 8 digits), a named color such as rebeccapurple,\n"
-          "                      rgb(), hsl(), hwb(), lab(), lch(), oklab() or oklch();\n"
-          "                      a color outside sRGB is mapped into it. A code the\n"
-          "                      fields accept is read as they read it (#F80 is #000F80)\n"
-          "      --format NAME   print only the notation NAME of --convert's CODE:\n"
-          "                      decimal, hsl240, html, vb, delphi, cpp (the six\n"
-          "                      fields), hex, rgb, hsl, hwb, lab, lch, oklab, oklch\n"
-          "                      (CSS), then the templates: swiftui, android,\n"
-          "                      qt-qcolor, tailwind and those defined in the window,\n"
-          "                      by name in lower case with '-' for blanks;\n"
-          "                      --format json prints all of them as\n"
-          "                      one JSON object, with \"clipped\": true when a CSS\n"
-          "                      color had to be mapped into sRGB\n"
-          "      --contrast TEXT BACKGROUND\n"
-          "                      print the WCAG 2 contrast ratio of two codes, the\n"
-          "                      AA and AAA results, and the APCA lightness contrast\n"
-          "                      Lc of TEXT on BACKGROUND; both are read as CSS colors\n"
-          "                      first (#777 is #777777), then as --convert reads them\n"
-          "      --pick          pick one pixel of the screen with a click (Enter picks\n"
-          "                      the pixel under the pointer, the arrow keys move it,\n"
-          "                      Esc cancels) and print it as --convert prints a code,\n"
-          "                      --format included\n"
-          "      --as hsl        read the three numbers of --convert as H,S,L\n"
-          "                      (0-239, 0-240, 0-240); --as rgb is the default\n"
-          "      --              end of options: what follows is FILE, or the CODE of\n"
-          "                      --convert, even if it starts with '-'\n"
-          "\n"
-          "The window system's own options, such as -platform NAME, -display NAME or\n"
-          "-style NAME, are passed on to it.\n"
-          "\n"
-          "Exit status:\n"
-          "  0  done\n"
-          "  1  the command line is misused\n"
-          "  2  a code of --convert or --contrast is refused; the reason is shown on\n"
-          "     standard error\n"
-          "  4  --pick ended without a color: cancelled, or no screen to pick from\n";
+    return text({ TW_TRANSLATE_NOOP("Message",
+                      "Usage: %1 [OPTION]... [FILE]\n"
+                      "  or:  %1 --convert CODE [--as hsl] [--format NAME]\n"
+                      "  or:  %1 --contrast TEXT BACKGROUND\n"
+                      "  or:  %1 --pick [--format NAME]\n"
+                      "Pick colors from anywhere on the screen, edit and compare two of them, and keep\n"
+                      "them.\n"
+                      "\n"
+                      "FILE is a color file (.tcpc) or a palette file (.tcpp) to open. When the\n"
+                      "program already runs, FILE is handed to the running window and this start\n"
+                      "ends without a window of its own.\n"
+                      "\n"
+                      "  -h, --help          show this help and exit\n"
+                      "      --version       show the version and exit\n"
+                      "      --convert CODE  print the six notations of CODE and exit, without a\n"
+                      "                      window. CODE is #RRGGBB or RRGGBB (HTML), &H...& (VB),\n"
+                      "                      $00... (Delphi), 0x... (C++) or three numbers R,G,B;\n"
+                      "                      quote a code that holds & or $ in a shell\n"
+                      "                      CODE may also be a CSS color: #rgb, #rrggbb (any case, 3,\n"
+                      "                      4, 6 or 8 digits), a named color such as rebeccapurple,\n"
+                      "                      rgb(), hsl(), hwb(), lab(), lch(), oklab() or oklch();\n"
+                      "                      a color outside sRGB is mapped into it. A code the\n"
+                      "                      fields accept is read as they read it (#F80 is #000F80)\n"
+                      "      --format NAME   print only the notation NAME of --convert's CODE:\n"
+                      "                      decimal, hsl240, html, vb, delphi, cpp (the six\n"
+                      "                      fields), hex, rgb, hsl, hwb, lab, lch, oklab, oklch\n"
+                      "                      (CSS), then the templates: swiftui, android,\n"
+                      "                      qt-qcolor, tailwind and those defined in the window,\n"
+                      "                      by name in lower case with '-' for blanks;\n"
+                      "                      --format json prints all of them as\n"
+                      "                      one JSON object, with \"clipped\": true when a CSS\n"
+                      "                      color had to be mapped into sRGB\n"
+                      "      --contrast TEXT BACKGROUND\n"
+                      "                      print the WCAG 2 contrast ratio of two codes, the\n"
+                      "                      AA and AAA results, and the APCA lightness contrast\n"
+                      "                      Lc of TEXT on BACKGROUND; both are read as CSS colors\n"
+                      "                      first (#777 is #777777), then as --convert reads them\n"
+                      "      --pick          pick one pixel of the screen with a click (Enter picks\n"
+                      "                      the pixel under the pointer, the arrow keys move it,\n"
+                      "                      Esc cancels) and print it as --convert prints a code,\n"
+                      "                      --format included\n"
+                      "      --as hsl        read the three numbers of --convert as H,S,L\n"
+                      "                      (0-239, 0-240, 0-240); --as rgb is the default\n"
+                      "      --              end of options: what follows is FILE, or the CODE of\n"
+                      "                      --convert, even if it starts with '-'\n"
+                      "\n"
+                      "The window system's own options, such as -platform NAME, -display NAME or\n"
+                      "-style NAME, are passed on to it.\n"
+                      "\n"
+                      "Exit status:\n"
+                      "  0  done\n"
+                      "  1  the command line is misused\n"
+                      "  2  a code of --convert or --contrast is refused; the reason is shown on\n"
+                      "     standard error\n"
+                      "  4  --pick ended without a color: cancelled, or no screen to pick from\n"),
+        { std::string(program) } });
 }
 
 std::string VersionText(std::string_view program, std::string_view version)
@@ -361,18 +364,20 @@ std::string VersionText(std::string_view program, std::string_view version)
 }
 
 std::optional<ExitStatus> AnswerWithoutWindow(const CommandLine& commandLine, std::string_view program,
-    std::string_view version, std::ostream& out, std::ostream& err, const std::vector<ColorTemplate>& templates)
+    std::string_view version, std::ostream& out, std::ostream& err, const std::vector<ColorTemplate>& templates,
+    const MessageText& text)
 {
-    const auto misuse = [&](const std::string& error) {
-        err << program << ": " << error << "\n"
-            << "Try '" << program << " --help' for more information.\n";
+    const auto misuse = [&](const Message& error) {
+        err << program << ": " << text(error) << "\n"
+            << text({ TW_TRANSLATE_NOOP("Message", "Try '%1 --help' for more information."), { std::string(program) } })
+            << "\n";
         return ExitStatus::Misuse;
     };
     switch (commandLine.action) {
     case CommandLine::Action::Run:
         return std::nullopt;
     case CommandLine::Action::Help:
-        out << UsageText(program);
+        out << UsageText(program, text);
         return ExitStatus::Done;
     case CommandLine::Action::Version:
         out << VersionText(program, version);
@@ -384,9 +389,9 @@ std::optional<ExitStatus> AnswerWithoutWindow(const CommandLine& commandLine, st
     case CommandLine::Action::Pick:
         break;
     }
-    const auto refused = [&err](const Conversion& conversion) {
+    const auto refused = [&err, &text](const Conversion& conversion) {
         for (const Message& message : conversion.refusal)
-            err << message.text << "\n";
+            err << text(message) << "\n";
         return ExitStatus::Refused;
     };
     if (commandLine.action == CommandLine::Action::Contrast) {
@@ -406,27 +411,28 @@ std::optional<ExitStatus> AnswerWithoutWindow(const CommandLine& commandLine, st
         const Conversion background = read(commandLine.background);
         if (!background.color)
             return refused(background);
-        const Rgb text = SplitColor(*foreground.color);
+        const Rgb ink = SplitColor(*foreground.color);
         const Rgb under = SplitColor(*background.color);
-        const double ratio = ContrastRatio(text, under);
+        const double ratio = ContrastRatio(ink, under);
         const ContrastGrades grades = GradeContrast(ratio);
+        // The figures are read by scripts as well as people: like the codes, they stay in English (not for
+        // translation).
         const auto verdict = [](bool pass) { return pass ? "pass" : "fail"; };
-        char figures[64];
-        std::snprintf(figures, sizeof figures, "Contrast ratio: %.2f:1\n", ratio);
-        out << figures << "AA normal text: " << verdict(grades.aaNormal) << "\n"
-            << "AA large text: " << verdict(grades.aaLarge) << "\n"
-            << "AAA normal text: " << verdict(grades.aaaNormal) << "\n"
-            << "AAA large text: " << verdict(grades.aaaLarge) << "\n"
-            << "Non-text: " << verdict(grades.nonText) << "\n";
-        std::snprintf(figures, sizeof figures, "APCA Lc: %.1f\n", ApcaContrast(text, under));
+        char figures[256];
+        std::snprintf(figures, sizeof figures,
+            "Contrast ratio: %.2f:1\nAA normal text: %s\nAA large text: %s\nAAA normal text: %s\nAAA large text: "
+            "%s\nNon-text: %s\nAPCA Lc: %.1f\n",
+            ratio, verdict(grades.aaNormal), verdict(grades.aaLarge), verdict(grades.aaaNormal),
+            verdict(grades.aaaLarge), verdict(grades.nonText), ApcaContrast(ink, under));
         out << figures;
         return ExitStatus::Done;
     }
     if (!commandLine.format.empty() && commandLine.format != "json") {
         const std::vector<std::string> names = NotationNames(templates);
         if (std::find(names.begin(), names.end(), commandLine.format) == names.end())
-            return misuse(
-                "option '--format' takes json or one of the names --help lists, not '" + commandLine.format + "'");
+            return misuse({ TW_TRANSLATE_NOOP(
+                                "Message", "option '--format' takes json or one of the names --help lists, not '%1'"),
+                { commandLine.format } });
     }
     // A pick needs the screen: the caller shows it and prints the colour with PrintColor.
     if (commandLine.action == CommandLine::Action::Pick)

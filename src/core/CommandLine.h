@@ -2,6 +2,7 @@
 #include "core/Converter.h"
 #include "core/Template.h"
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -35,7 +36,7 @@ struct CommandLine {
     // Contrast: the text colour's code is in code, the background's here.
     std::string background;
     // Error: what was wrong, one line without the program name.
-    std::string error;
+    Message error;
     // The window system's own options with their values, in the order given (-platform offscreen,
     // -style=fusion, ...), for the window system to read; they play no other part.
     std::vector<std::string> toolkitArguments;
@@ -46,8 +47,12 @@ struct CommandLine {
 // --help, -h and --version anywhere before "--" win over everything else. A lone "-" is a file name.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
+// Turns a message into the text printed: English by default, the user's language where the caller has it.
+using MessageText = std::function<std::string(const Message&)>;
+inline const MessageText kEnglish = [](const Message& message) { return message.text(); };
+
 // The text of --help and --version, each ending in a line break.
-std::string UsageText(std::string_view program);
+std::string UsageText(std::string_view program, const MessageText& text = kEnglish);
 std::string VersionText(std::string_view program, std::string_view version);
 
 // Answers a command line that needs no window: help and version and a conversion's lines on out, an error
@@ -55,7 +60,7 @@ std::string VersionText(std::string_view program, std::string_view version);
 // Pick whose --format is good (the pick needs the screen).
 std::optional<ExitStatus> AnswerWithoutWindow(const CommandLine& commandLine, std::string_view program,
     std::string_view version, std::ostream& out, std::ostream& err,
-    const std::vector<ColorTemplate>& templates = PredefinedTemplates());
+    const std::vector<ColorTemplate>& templates = PredefinedTemplates(), const MessageText& text = kEnglish);
 
 // Prints a conversion as --convert does: the six lines, the one notation format names, or all as "json".
 void PrintConversion(const Conversion& conversion, std::string_view format, const std::vector<ColorTemplate>& templates,

@@ -16,9 +16,16 @@ namespace tw::core {
 
 namespace {
 
-    Message Refusal(std::string text)
+    // source: a TW_TRANSLATE_NOOP literal.
+    Message Refusal(const char* source, std::vector<std::string> arguments = {})
     {
-        return { std::move(text), MessageIcon::Exclamation };
+        return { source, std::move(arguments), MessageIcon::Exclamation };
+    }
+
+    Message Refusal(Message message)
+    {
+        message.icon = MessageIcon::Exclamation;
+        return message;
     }
 
     std::optional<std::array<std::string, 3>> SplitThree(std::string_view code)
@@ -75,8 +82,8 @@ namespace {
         const auto parts = SplitThree(code);
         if (!parts)
             return Refused({ Refusal(reading == NumberReading::Hsl
-                    ? "An HSL code is three numbers H, S, L separated by commas."
-                    : "An RGB code is three numbers R, G, B separated by commas.") });
+                    ? TW_TRANSLATE_NOOP("Message", "An HSL code is three numbers H, S, L separated by commas.")
+                    : TW_TRANSLATE_NOOP("Message", "An RGB code is three numbers R, G, B separated by commas.")) });
         std::array<int, 3> values {};
         for (std::size_t i = 0; i < 3; ++i) {
             std::optional<int> value;
@@ -109,7 +116,7 @@ namespace {
         if (reading == NumberReading::Hsl || code.find(',') != std::string_view::npos)
             return FromNumbers(code, reading);
         if (code.empty())
-            return Refused({ Refusal("No color code was given.") });
+            return Refused({ Refusal(TW_TRANSLATE_NOOP("Message", "No color code was given.")) });
         if (code.starts_with('#'))
             return FromHex(CheckHtmlHex(code, quiet));
         if (code.starts_with('&'))
@@ -121,9 +128,10 @@ namespace {
         // Six characters of no other form are an HTML code without its "#"; the HTML check judges the digits.
         if (CharacterCount(code) == 6)
             return FromHex(CheckHtmlHex(code, quiet));
-        return Refused({ Refusal(std::string(code)
-            + " is no color code: give #RRGGBB, RRGGBB, &H...&, $00..., 0x... or three numbers R, G, B, or a CSS "
-              "color.") });
+        return Refused({ Refusal(TW_TRANSLATE_NOOP("Message",
+                                     "%1 is no color code: give #RRGGBB, RRGGBB, &H...&, $00..., "
+                                     "0x... or three numbers R, G, B, or a CSS color."),
+            { std::string(code) }) });
     }
 
 } // namespace
@@ -151,8 +159,10 @@ Conversion ConvertCode(std::string_view code, NumberReading reading)
     const bool ascii
         = std::all_of(code.begin(), code.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (conversion.lines.empty() && !ascii)
-        conversion.refusal.push_back(Refusal("Color codes are written in ASCII: full-width and other non-ASCII "
-                                             "characters are not read as digits or letters."));
+        conversion.refusal.push_back(Refusal(TW_TRANSLATE_NOOP("Message",
+            "Color codes are written in ASCII: full-width and other "
+            "non-ASCII characters are not read as digits or "
+            "letters.")));
     return conversion;
 }
 
@@ -209,23 +219,26 @@ std::vector<std::string> ReservedNotationNames()
     return names;
 }
 
-std::string TemplateProblem(const std::vector<ColorTemplate>& templates, std::size_t index)
+Message TemplateProblem(const std::vector<ColorTemplate>& templates, std::size_t index)
 {
     const ColorTemplate& checked = templates.at(index);
     const std::string key = TemplateKey(checked.name);
     if (key.empty())
-        return "A template needs a name.";
+        return { TW_TRANSLATE_NOOP("Message", "A template needs a name.") };
     if (std::any_of(
             checked.name.begin(), checked.name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
-        return "A template's name is one line of text without tabs or control characters.";
+        return { TW_TRANSLATE_NOOP(
+            "Message", "A template's name is one line of text without tabs or control characters.") };
     const std::vector<std::string> reserved = ReservedNotationNames();
     if (std::find(reserved.begin(), reserved.end(), key) != reserved.end())
-        return "The name \"" + checked.name + "\" is taken by a built-in notation; choose another.";
+        return { TW_TRANSLATE_NOOP("Message", "The name \"%1\" is taken by a built-in notation; choose another."),
+            { checked.name } };
     for (std::size_t other = 0; other < index; ++other)
         if (TemplateKey(templates[other].name) == key)
-            return "Another template is already named \"" + templates[other].name + "\"; choose another name.";
+            return { TW_TRANSLATE_NOOP("Message", "Another template is already named \"%1\"; choose another name."),
+                { templates[other].name } };
     if (checked.pattern.empty())
-        return "A template needs a pattern.";
+        return { TW_TRANSLATE_NOOP("Message", "A template needs a pattern.") };
     return ExpandTemplate(checked.pattern, Rgb {}).error;
 }
 

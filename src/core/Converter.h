@@ -58,7 +58,7 @@ std::vector<std::string> ReservedNotationNames();
 
 // Why the template at index of the list cannot be kept as it is, one sentence (no name, a name a built-in notation
 // or an earlier template has, no pattern, a malformed pattern); empty when it can.
-std::string TemplateProblem(const std::vector<ColorTemplate>& templates, std::size_t index);
+Message TemplateProblem(const std::vector<ColorTemplate>& templates, std::size_t index);
 
 // All notations as one JSON object on one line, in the order above.
 std::string NotationsJson(const std::vector<NamedNotation>& notations);

@@ -100,13 +100,15 @@ namespace {
         bool commas = false;
     };
 
-    std::optional<Arguments> SplitArguments(std::string_view body, std::string& error)
+    std::optional<Arguments> SplitArguments(std::string_view body, Message& error)
     {
         Arguments arguments;
         arguments.commas = body.find(',') != std::string_view::npos;
         if (arguments.commas) {
             if (body.find('/') != std::string_view::npos) {
-                error = "A color with commas between its values takes its alpha after a fourth comma, not after \"/\".";
+                error = { TW_TRANSLATE_NOOP("Message",
+                    "A color with commas between its values takes its alpha after a fourth "
+                    "comma, not after \"/\".") };
                 return std::nullopt;
             }
             std::size_t start = 0;
@@ -115,7 +117,7 @@ namespace {
                 const std::string_view piece
                     = Trim(body.substr(start, comma == std::string_view::npos ? comma : comma - start));
                 if (piece.empty() || std::ranges::any_of(piece, IsBlank)) {
-                    error = "Every value between the commas must be one value.";
+                    error = { TW_TRANSLATE_NOOP("Message", "Every value between the commas must be one value.") };
                     return std::nullopt;
                 }
                 arguments.values.emplace_back(piece);
@@ -135,7 +137,7 @@ namespace {
         if (slash != std::string_view::npos) {
             const std::string_view alpha = Trim(body.substr(slash + 1));
             if (alpha.empty() || std::ranges::any_of(alpha, [](char c) { return IsBlank(c) || c == '/'; })) {
-                error = "One alpha value must follow \"/\".";
+                error = { TW_TRANSLATE_NOOP("Message", "One alpha value must follow \"/\".") };
                 return std::nullopt;
             }
             arguments.alpha = std::string(alpha);
@@ -365,50 +367,57 @@ namespace {
         { "oklch", CssNotation::Oklch, { { { 1.0, false }, { 0.4, false }, { 1.0, true } } }, false },
     } };
 
-    CssParse Refuse(std::string error)
+    // source: a TW_TRANSLATE_NOOP literal.
+    CssParse Refuse(const char* source, std::vector<std::string> arguments = {})
     {
-        return { std::nullopt, false, std::move(error) };
+        return { std::nullopt, false, { source, std::move(arguments), MessageIcon::Information } };
     }
 
     CssParse ParseFunction(const Function& function, std::string_view body)
     {
-        std::string error;
+        Message error;
         const std::optional<Arguments> arguments = SplitArguments(body, error);
         if (!arguments) {
-            return Refuse(error);
+            return { std::nullopt, false, std::move(error) };
         }
         const std::string name(function.name);
         if (arguments->commas && !function.commasAllowed) {
-            return Refuse(name + "() takes its values separated by blanks, not commas.");
+            return Refuse(
+                TW_TRANSLATE_NOOP("Message", "%1() takes its values separated by blanks, not commas."), { name });
         }
         if (arguments->values.size() != 3) {
-            return Refuse(name + "() takes three values and an optional alpha.");
+            return Refuse(TW_TRANSLATE_NOOP("Message", "%1() takes three values and an optional alpha."), { name });
         }
         std::array<double, 3> values {};
         std::array<Component::Kind, 3> kinds {};
         for (std::size_t i = 0; i < 3; ++i) {
             const std::optional<Component> component = ReadComponent(arguments->values[i]);
             if (!component) {
-                return Refuse("\"" + arguments->values[i] + "\" is not a value " + name + "() understands.");
+                return Refuse(TW_TRANSLATE_NOOP("Message", "\"%1\" is not a value %2() understands."),
+                    { arguments->values[i], name });
             }
             const Slot& slot = function.slots[i];
             kinds[i] = component->kind;
             switch (component->kind) {
             case Component::Kind::None:
                 if (arguments->commas) {
-                    return Refuse("\"none\" is not allowed when the values are separated by commas.");
+                    return Refuse(TW_TRANSLATE_NOOP(
+                        "Message", "\"none\" is not allowed when the values are separated by commas."));
                 }
                 values[i] = 0.0;
                 break;
             case Component::Kind::Angle:
                 if (!slot.hue) {
-                    return Refuse("\"" + arguments->values[i] + "\": only a hue takes an angle.");
+                    return Refuse(
+                        TW_TRANSLATE_NOOP("Message", "\"%1\": only a hue takes an angle."), { arguments->values[i] });
                 }
                 values[i] = component->value;
                 break;
             case Component::Kind::Percent:
                 if (slot.hue) {
-                    return Refuse("\"" + arguments->values[i] + "\": a hue is a number or an angle, not a percentage.");
+                    return Refuse(
+                        TW_TRANSLATE_NOOP("Message", "\"%1\": a hue is a number or an angle, not a percentage."),
+                        { arguments->values[i] });
                 }
                 values[i] = component->value / 100.0 * slot.percentScale;
                 break;
@@ -423,18 +432,20 @@ namespace {
             if (function.notation == CssNotation::Rgb && !(std::ranges::all_of(kinds, [](auto k) {
                     return k == Component::Kind::Number;
                 }) || std::ranges::all_of(kinds, [](auto k) { return k == Component::Kind::Percent; }))) {
-                return Refuse("rgb() with commas takes three numbers or three percentages, not a mix.");
+                return Refuse(TW_TRANSLATE_NOOP(
+                    "Message", "rgb() with commas takes three numbers or three percentages, not a mix."));
             }
             if (function.notation == CssNotation::Hsl
                 && (kinds[1] != Component::Kind::Percent || kinds[2] != Component::Kind::Percent)) {
-                return Refuse("hsl() with commas takes its saturation and lightness as percentages.");
+                return Refuse(TW_TRANSLATE_NOOP(
+                    "Message", "hsl() with commas takes its saturation and lightness as percentages."));
             }
         }
         if (arguments->alpha) {
             const std::optional<Component> alpha = ReadComponent(*arguments->alpha);
             if (!alpha || alpha->kind == Component::Kind::Angle
                 || (alpha->kind == Component::Kind::None && arguments->commas)) {
-                return Refuse("\"" + *arguments->alpha + "\" is not an alpha value.");
+                return Refuse(TW_TRANSLATE_NOOP("Message", "\"%1\" is not an alpha value."), { *arguments->alpha });
             }
         }
 
@@ -511,13 +522,13 @@ CssParse ParseCssColor(std::string_view text)
 {
     const std::string_view trimmed = Trim(text);
     if (trimmed.empty()) {
-        return Refuse("The color is empty.");
+        return Refuse(TW_TRANSLATE_NOOP("Message", "The color is empty."));
     }
     if (trimmed.front() == '#') {
         if (const std::optional<Rgb> rgb = ReadHex(trimmed.substr(1))) {
             return { rgb, false, {} };
         }
-        return Refuse("A hex color has 3, 4, 6 or 8 hex digits after \"#\".");
+        return Refuse(TW_TRANSLATE_NOOP("Message", "A hex color has 3, 4, 6 or 8 hex digits after \"#\"."));
     }
     const std::size_t open = trimmed.find('(');
     if (open == std::string_view::npos) {
@@ -527,22 +538,23 @@ CssParse ParseCssColor(std::string_view text)
                 return { named.color, false, {} };
             }
         }
-        return Refuse("\"" + std::string(trimmed) + "\" is not a CSS color name.");
+        return Refuse(TW_TRANSLATE_NOOP("Message", "\"%1\" is not a CSS color name."), { std::string(trimmed) });
     }
     if (trimmed.back() != ')') {
-        return Refuse("The color function is not closed with \")\".");
+        return Refuse(TW_TRANSLATE_NOOP("Message", "The color function is not closed with \")\"."));
     }
     const std::string name = LowerCase(Trim(trimmed.substr(0, open)));
     const std::string_view body = trimmed.substr(open + 1, trimmed.size() - open - 2);
     if (body.find_first_of("()") != std::string_view::npos) {
-        return Refuse("A color function holds plain values, without further brackets.");
+        return Refuse(TW_TRANSLATE_NOOP("Message", "A color function holds plain values, without further brackets."));
     }
     for (const Function& function : kFunctions) {
         if (function.name == name && trimmed.substr(0, open).size() == name.size()) {
             return ParseFunction(function, body);
         }
     }
-    return Refuse("\"" + std::string(trimmed.substr(0, open)) + "()\" is not a CSS color function.");
+    return Refuse(TW_TRANSLATE_NOOP("Message", "\"%1()\" is not a CSS color function."),
+        { std::string(trimmed.substr(0, open)) });
 }
 
 std::string FormatCssColor(Rgb color, CssNotation notation)

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/ColorSpaces.h"
 #include "core/ColorValue.h"
+#include "core/Messages.h"
 
 #include <array>
 #include <optional>
@@ -22,7 +23,7 @@ std::optional<CssNotation> CssNotationFromName(std::string_view name);
 struct CssParse {
     std::optional<Rgb> color; // nothing when the text was refused
     bool clipped = false; // the colour lay outside sRGB and was mapped into it
-    std::string error; // why the text was refused, one sentence
+    Message error; // why the text was refused, one sentence
 };
 
 // Reads hex (#rgb, #rgba, #rrggbb, #rrggbbaa, any case), the named colours, rgb()/rgba(), hsl()/hsla(), hwb(),

@@ -22,9 +22,10 @@ namespace {
         return buffer;
     }
 
-    TemplateExpansion Malformed(std::string error)
+    // source: a TW_TRANSLATE_NOOP literal.
+    TemplateExpansion Malformed(const char* source, std::vector<std::string> arguments = {})
     {
-        return { {}, std::move(error) };
+        return { {}, { source, std::move(arguments), MessageIcon::Information } };
     }
 
     // The text of one placeholder's inside ("rf:.3|lower"), or an error.
@@ -59,7 +60,9 @@ namespace {
         const bool channelName
             = name.size() >= 1 && name.size() <= 2 && std::string_view("rgba").find(name[0]) != std::string_view::npos;
         if (!format.empty() && !(channelName && name.size() == 2 && name[1] == 'f')) {
-            return Malformed("Only a fraction placeholder such as {rf:.3} takes a precision, not {" + name + "}.");
+            return Malformed(TW_TRANSLATE_NOOP(
+                                 "Message", "Only a fraction placeholder such as {rf:.3} takes a precision, not {%1}."),
+                { name });
         }
         if (name == "hex") {
             text = Hex2(color.red) + Hex2(color.green) + Hex2(color.blue);
@@ -72,14 +75,16 @@ namespace {
             if (!format.empty()) {
                 if (format.size() != 2 || format[0] != '.' || !std::isdigit(static_cast<unsigned char>(format[1]))) {
                     return Malformed(
-                        "The precision \"" + std::string(format) + "\" should be written \".N\", N from 0 to 9.");
+                        TW_TRANSLATE_NOOP("Message", "The precision \"%1\" should be written \".N\", N from 0 to 9."),
+                        { std::string(format) });
                 }
                 decimals = format[1] - '0';
             }
             text = Fraction(channel(name[0]), decimals);
         } else {
-            return Malformed(
-                "{" + name + "} is not a placeholder; use r, g, b, a, rf, gf, bf, af, rx, gx, bx, ax or hex.");
+            return Malformed(TW_TRANSLATE_NOOP("Message",
+                                 "{%1} is not a placeholder; use r, g, b, a, rf, gf, bf, af, rx, gx, bx, ax or hex."),
+                { name });
         }
         if (filter == "lower") {
             std::ranges::transform(text, text.begin(),
@@ -88,7 +93,8 @@ namespace {
             std::ranges::transform(text, text.begin(),
                 [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
         } else if (filtered) {
-            return Malformed("\"|" + std::string(filter) + "\" is not a filter; use |lower or |upper.");
+            return Malformed(TW_TRANSLATE_NOOP("Message", "\"|%1\" is not a filter; use |lower or |upper."),
+                { std::string(filter) });
         }
         return { text, {} };
     }
@@ -98,7 +104,7 @@ namespace {
 TemplateExpansion ExpandTemplate(std::string_view pattern, Rgb color)
 {
     if (pattern.empty()) {
-        return Malformed("The pattern is empty.");
+        return Malformed(TW_TRANSLATE_NOOP("Message", "The pattern is empty."));
     }
     std::string out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -110,7 +116,8 @@ TemplateExpansion ExpandTemplate(std::string_view pattern, Rgb color)
                 continue;
             }
             return Malformed(
-                "A \"}\" at position " + std::to_string(i + 1) + " closes no placeholder; write \"}}\" for a brace.");
+                TW_TRANSLATE_NOOP("Message", "A \"}\" at position %1 closes no placeholder; write \"}}\" for a brace."),
+                { std::to_string(i + 1) });
         }
         if (c != '{') {
             out += c;
@@ -124,7 +131,8 @@ TemplateExpansion ExpandTemplate(std::string_view pattern, Rgb color)
         const std::size_t close = pattern.find_first_of("{}", i + 1);
         if (close == std::string_view::npos || pattern[close] != '}') {
             return Malformed(
-                "The placeholder opened at position " + std::to_string(i + 1) + " is not closed with \"}\".");
+                TW_TRANSLATE_NOOP("Message", "The placeholder opened at position %1 is not closed with \"}\"."),
+                { std::to_string(i + 1) });
         }
         const TemplateExpansion piece = Placeholder(pattern.substr(i + 1, close - i - 1), color);
         if (!piece.error.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ColorValue.h"
+#include "core/Messages.h"
 
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ struct ColorTemplate {
 
 struct TemplateExpansion {
     std::string text; // the colour written by the pattern; empty when the pattern is malformed
-    std::string error; // what is wrong with the pattern and where, one sentence; empty when it expanded
+    Message error; // what is wrong with the pattern and where, one sentence; empty when it expanded
 };
 
 TemplateExpansion ExpandTemplate(std::string_view pattern, Rgb color);

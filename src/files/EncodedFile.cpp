@@ -110,7 +110,7 @@ ReadResult ReadEncodedFile(const QString& path)
     return { std::move(plain), Problem::None, {} };
 }
 
-std::optional<core::Message> ReadFailedMessage(const QString& path, const ReadResult& result)
+std::optional<Notice> ReadFailedMessage(const QString& path, const ReadResult& result)
 {
     using Problem = ReadResult::Problem;
     QString text;
@@ -135,7 +135,7 @@ std::optional<core::Message> ReadFailedMessage(const QString& path, const ReadRe
         text = QCoreApplication::translate("EncodedFile", "The file cannot be read: %1\n%2").arg(result.reason, path);
         break;
     }
-    return core::Message { text.toStdString(), core::MessageIcon::Exclamation };
+    return Notice { text, core::MessageIcon::Exclamation };
 }
 
 SaveResult WriteEncodedFile(const QString& path, std::string_view plain, const core::UnitRandom& random)
@@ -166,7 +166,7 @@ SaveResult WriteEncodedFile(const QString& path, std::string_view plain, const c
     return {};
 }
 
-core::Message SaveFailedMessage(const QString& path, const SaveResult& result)
+Notice SaveFailedMessage(const QString& path, const SaveResult& result)
 {
     const QString text
         = QCoreApplication::translate("EncodedFile",
@@ -174,7 +174,7 @@ core::Message SaveFailedMessage(const QString& path, const SaveResult& result)
             "that was already there is unchanged.")
               .arg(path,
                   result.error.isEmpty() ? QCoreApplication::translate("EncodedFile", "Unknown error") : result.error);
-    return { text.toStdString(), core::MessageIcon::Critical };
+    return { text, core::MessageIcon::Critical };
 }
 
 } // namespace tw

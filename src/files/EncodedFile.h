@@ -1,6 +1,6 @@
 #pragma once
 #include "core/FileText.h"
-#include "core/Messages.h"
+#include "widgets/Prompts.h"
 
 #include <QString>
 
@@ -27,7 +27,7 @@ ReadResult ReadEncodedFile(const QString& path);
 
 // The message for a file that could not be read at all, naming the path and what happened; nothing for a file
 // that was read (whatever it held: each reader has its own message for a file that is none of its kind).
-std::optional<core::Message> ReadFailedMessage(const QString& path, const ReadResult& result);
+std::optional<Notice> ReadFailedMessage(const QString& path, const ReadResult& result);
 
 // What happened to a save: the empty text when the file was written, otherwise why it was not.
 struct SaveResult {
@@ -46,6 +46,6 @@ struct SaveResult {
 SaveResult WriteEncodedFile(const QString& path, std::string_view plain, const core::UnitRandom& random);
 
 // The message that tells the user a save failed and nothing was replaced.
-core::Message SaveFailedMessage(const QString& path, const SaveResult& result);
+Notice SaveFailedMessage(const QString& path, const SaveResult& result);
 
 } // namespace tw

@@ -91,9 +91,8 @@ AboutBox::AboutBox(Services services, QWidget* parent)
     const auto open = [this](const QString& address) {
         return [this, address] {
             if (!m_shell.openUrl(QUrl(address)))
-                Tell(m_prompter, this,
-                    { (tr("The browser could not be started to open ") + address + QLatin1Char('.')).toStdString(),
-                        core::MessageIcon::Exclamation });
+                Tell(m_prompter, this, tr("The browser could not be started to open %1.").arg(address),
+                    core::MessageIcon::Exclamation);
         };
     };
     auto* grid = new QGridLayout(this);

@@ -63,16 +63,15 @@ void Associations::checkAtStartUp()
             report(m_services.associations.install());
         else
             // The program goes on: it works without the desktop knowing its files.
-            Tell(m_services.prompter, &m_window,
-                { QCoreApplication::translate("Associations", kNotAllowed).toStdString(),
-                    core::MessageIcon::Exclamation });
+            Tell(m_services.prompter, &m_window, QCoreApplication::translate("Associations", kNotAllowed),
+                core::MessageIcon::Exclamation);
     }
     // Reported at every start until the icons are back.
     const std::pair<DocumentType, const char*> icons[]
         = { { DocumentType::Color, "*.tcpc" }, { DocumentType::Palette, "*.tcpp" } };
     for (const auto& [type, pattern] : icons) {
         if (!m_services.associations.iconPresent(type))
-            Tell(m_services.prompter, &m_window, { IconMissing(pattern).toStdString(), core::MessageIcon::Critical });
+            Tell(m_services.prompter, &m_window, IconMissing(pattern), core::MessageIcon::Critical);
     }
 }
 
@@ -80,9 +79,8 @@ bool Associations::allowed()
 {
     if (m_services.associations.canRegister())
         return true;
-    Tell(m_services.prompter, &m_window,
-        { QCoreApplication::translate("Associations", kNotAdministrator).toStdString(),
-            core::MessageIcon::Exclamation });
+    Tell(m_services.prompter, &m_window, QCoreApplication::translate("Associations", kNotAdministrator),
+        core::MessageIcon::Exclamation);
     return false;
 }
 
@@ -112,9 +110,8 @@ void Associations::report(const platform::OutsideChange& change)
 {
     if (change.ok())
         return;
-    Tell(m_services.prompter, &m_window,
-        { (tr("The file associations could not be changed:\n") + change.failure).toStdString(),
-            core::MessageIcon::Exclamation });
+    Tell(m_services.prompter, &m_window, tr("The file associations could not be changed:\n%1").arg(change.failure),
+        core::MessageIcon::Exclamation);
 }
 
 } // namespace tw

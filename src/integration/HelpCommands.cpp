@@ -68,7 +68,7 @@ HelpCommands::HelpCommands(const Options& options, Services services, Menu menu,
 
 void HelpCommands::tell(const QString& text, core::MessageIcon icon)
 {
-    Tell(m_services.prompter, &m_window, { text.toStdString(), icon });
+    Tell(m_services.prompter, &m_window, text, icon);
 }
 
 void HelpCommands::openManual()

@@ -44,41 +44,6 @@ namespace {
     constexpr const char* kScrollLockSecret = QT_TRANSLATE_NOOP(
         "ScreenSampler", "You found the hidden Ctrl+Shift+Alt+Scroll Lock message. Happy color picking!");
 
-    // What the user is told when the desktop's screenshot service gives no picture; the colours stay.
-    core::Message PortalMessage(const platform::ScreenshotPortal::Result& result)
-    {
-        using Outcome = platform::ScreenshotPortal::Outcome;
-        QString text;
-        switch (result.outcome) {
-        case Outcome::Refused:
-            text = QCoreApplication::translate("ScreenSampler",
-                "The desktop did not allow a picture of the screen to be taken, so no color was picked "
-                "and your colors are unchanged.");
-            break;
-        case Outcome::Missing:
-            text = QCoreApplication::translate("ScreenSampler",
-                "This desktop does not let programs read the screen, and its screenshot service (the "
-                "desktop portal) is missing, so no color was picked and your colors are unchanged.\n\n"
-                "Install the desktop portal of your desktop (the package xdg-desktop-portal with the one "
-                "for GNOME, KDE or wlroots) to pick colors from the screen.");
-            break;
-        case Outcome::NoAnswer:
-            text = QCoreApplication::translate("ScreenSampler",
-                "The desktop did not answer the request for a picture of the screen, so no color was "
-                "picked and your colors are unchanged.");
-            break;
-        case Outcome::Failed:
-        case Outcome::Taken:
-            text = QCoreApplication::translate("ScreenSampler",
-                "The desktop could not take a picture of the screen, so no color was picked and your "
-                "colors are unchanged.");
-            if (!result.detail.isEmpty())
-                text += QCoreApplication::translate("ScreenSampler", "\n\nThe desktop said: %1").arg(result.detail);
-            break;
-        }
-        return { text.toStdString(), core::MessageIcon::Exclamation };
-    }
-
     ColorSlot SlotOf(Qt::MouseButton button)
     {
         return button == Qt::RightButton ? ColorSlot::Two : ColorSlot::One;

@@ -145,13 +145,46 @@ std::optional<core::ColorValue> AverageOf(const QImage& picture, QPoint pixel, i
     return core::AverageSquare(rows, pixel.x(), pixel.y(), size);
 }
 
-core::Message ScreenUnreadableMessage()
+Notice ScreenUnreadableMessage()
 {
     // A Wayland session never comes here: there the desktop's portal takes the picture.
     return { QCoreApplication::translate(
-                 "Snapshot", "The screen could not be read, so no color was picked and your colors are unchanged.")
-                 .toStdString(),
+                 "Snapshot", "The screen could not be read, so no color was picked and your colors are unchanged."),
         core::MessageIcon::Exclamation };
+}
+
+Notice PortalMessage(const platform::ScreenshotPortal::Result& result)
+{
+    using Outcome = platform::ScreenshotPortal::Outcome;
+    QString text;
+    switch (result.outcome) {
+    case Outcome::Refused:
+        text = QCoreApplication::translate("Snapshot",
+            "The desktop did not allow a picture of the screen to be taken, so no color was picked "
+            "and your colors are unchanged.");
+        break;
+    case Outcome::Missing:
+        text = QCoreApplication::translate("Snapshot",
+            "This desktop does not let programs read the screen, and its screenshot service (the "
+            "desktop portal) is missing, so no color was picked and your colors are unchanged.\n\n"
+            "Install the desktop portal of your desktop (the package xdg-desktop-portal with the one "
+            "for GNOME, KDE or wlroots) to pick colors from the screen.");
+        break;
+    case Outcome::NoAnswer:
+        text = QCoreApplication::translate("Snapshot",
+            "The desktop did not answer the request for a picture of the screen, so no color was "
+            "picked and your colors are unchanged.");
+        break;
+    case Outcome::Failed:
+    case Outcome::Taken:
+        text = QCoreApplication::translate("Snapshot",
+            "The desktop could not take a picture of the screen, so no color was picked and your "
+            "colors are unchanged.");
+        if (!result.detail.isEmpty())
+            text += QCoreApplication::translate("Snapshot", "\n\nThe desktop said: %1").arg(result.detail);
+        break;
+    }
+    return { text, core::MessageIcon::Exclamation };
 }
 
 QPoint FollowPointer(QPoint last, QPoint pointer, QSize screen)

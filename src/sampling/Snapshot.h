@@ -1,6 +1,7 @@
 #pragma once
 #include "core/ColorValue.h"
-#include "core/Messages.h"
+#include "platform/ScreenshotPortal.h"
+#include "widgets/Prompts.h"
 
 #include <QImage>
 #include <QPoint>
@@ -72,8 +73,12 @@ std::optional<core::ColorValue> AverageOf(const QImage& picture, QPoint pixel, i
 // read: the picture a frozen pick shows.
 std::optional<QImage> TakeSnapshot(platform::Screen& screen);
 
-// Shown instead of sampling when the screen cannot be read; the colours stay as they were.
-core::Message ScreenUnreadableMessage();
+// Shown instead of sampling when the screen cannot be read; the colours stay as they were. The window and --pick
+// both tell it.
+Notice ScreenUnreadableMessage();
+// What the user is told when the desktop's screenshot service gave no picture (nor a colour): the window and
+// --pick both tell it.
+Notice PortalMessage(const platform::ScreenshotPortal::Result& result);
 
 // A pointer position moves the sampled point only along the axes on which it lies on the screen (a second
 // monitor left of or above the primary one gives negative values); other axes keep the last position.

@@ -157,8 +157,8 @@ bool CssRows::confirm(ColorSlot slot, core::CssNotation notation)
     const core::CssParse parse = core::ParseCssColor(typed.toStdString());
     if (!parse.color) {
         Tell(m_services.prompter, window(),
-            { "\"" + typed.toStdString() + "\" is not a CSS color that can be read here. " + parse.error,
-                core::MessageIcon::Exclamation });
+            tr("\"%1\" is not a CSS color that can be read here. %2").arg(typed, MessageText(parse.error)),
+            core::MessageIcon::Exclamation);
         // As in the other code fields, a refused entry is put back.
         show(slot);
         return false;

@@ -153,9 +153,9 @@ void TemplateEditor::preview()
         m_preview->clear();
         return;
     }
-    const std::string problem = core::TemplateProblem(m_list, static_cast<std::size_t>(row));
+    const core::Message problem = core::TemplateProblem(m_list, static_cast<std::size_t>(row));
     if (!problem.empty()) {
-        m_preview->setText(QString::fromStdString(problem));
+        m_preview->setText(MessageText(problem));
         return;
     }
     const core::Rgb rgb = core::SplitColor(m_colors.color(ColorSlot::One));
@@ -166,13 +166,13 @@ void TemplateEditor::preview()
 bool TemplateEditor::keepList()
 {
     for (std::size_t i = 0; i < m_list.size(); ++i) {
-        const std::string problem = core::TemplateProblem(m_list, i);
+        const core::Message problem = core::TemplateProblem(m_list, i);
         if (problem.empty())
             continue;
         m_names->setCurrentRow(static_cast<int>(i));
         Tell(m_prompter, this,
             tr("The template \"%1\" cannot be kept: %2")
-                .arg(QString::fromStdString(m_list[i].name), QString::fromStdString(problem)),
+                .arg(QString::fromStdString(m_list[i].name), MessageText(problem)),
             core::MessageIcon::Exclamation);
         return false;
     }

@@ -7,6 +7,7 @@
 #include "web/TemplateEditor.h"
 #include "web/TemplateList.h"
 #include "widgets/Buttons.h"
+#include "widgets/Prompts.h"
 #include "widgets/SettingsWrites.h"
 
 #include <QGridLayout>
@@ -91,10 +92,10 @@ void TemplateRows::rebuild()
     m_shown.clear();
     QStringList problems;
     for (std::size_t i = 0; i < m_templates.size(); ++i) {
-        const std::string problem = core::TemplateProblem(m_templates, i);
+        const core::Message problem = core::TemplateProblem(m_templates, i);
         if (!problem.empty()) {
-            problems.append(tr("\"%1\" has no row: %2")
-                                .arg(QString::fromStdString(m_templates[i].name), QString::fromStdString(problem)));
+            problems.append(
+                tr("\"%1\" has no row: %2").arg(QString::fromStdString(m_templates[i].name), MessageText(problem)));
             continue;
         }
         m_shown.push_back(m_templates[i]);

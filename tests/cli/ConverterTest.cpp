@@ -148,7 +148,7 @@ namespace {
         const Conversion conversion = ConvertCode("", NumberReading::Rgb);
         EXPECT_TRUE(conversion.lines.empty());
         ASSERT_EQ(conversion.refusal.size(), 1u);
-        EXPECT_EQ(conversion.refusal[0].text, "No color code was given.");
+        EXPECT_EQ(conversion.refusal[0].text(), "No color code was given.");
     }
 
 } // namespace

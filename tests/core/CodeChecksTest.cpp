@@ -34,13 +34,15 @@ namespace {
     // System colour 15 of the desktop the tests pretend to run on.
     constexpr ColorValue kButtonFace = 0xC0D0E0;
 
+    // The message the user reads, whatever identifier and arguments it is made of: messages compare by their
+    // English text.
     Message Info(std::string text)
     {
-        return { std::move(text), MessageIcon::Information };
+        return { "%1", { std::move(text) }, MessageIcon::Information };
     }
     Message Warn(std::string text)
     {
-        return { std::move(text), MessageIcon::Exclamation };
+        return { "%1", { std::move(text) }, MessageIcon::Exclamation };
     }
 
     const Message kHashNote = Info("Rememeber, HTML hex code must start with \"#\" (number sign).\n\nNumber sign has "
@@ -104,7 +106,7 @@ namespace {
     {
         std::vector<std::pair<std::string, std::string>> shown;
         for (const Message& message : messages)
-            shown.emplace_back(message.text,
+            shown.emplace_back(message.text(),
                 message.icon == MessageIcon::Information       ? "information"
                     : message.icon == MessageIcon::Exclamation ? "exclamation"
                                                                : "other");

@@ -32,7 +32,7 @@ namespace {
         EXPECT_EQ(result.code, c.code);
         EXPECT_EQ(result.reading, c.reading);
         EXPECT_EQ(result.toolkitArguments, c.toolkit);
-        EXPECT_EQ(result.error.empty(), c.action != Action::Error) << result.error;
+        EXPECT_EQ(result.error.empty(), c.action != Action::Error) << result.error.text();
     }
 
     INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest,

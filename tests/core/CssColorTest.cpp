@@ -22,7 +22,7 @@ namespace {
     TEST_P(CssParseTable, Reads)
     {
         const CssParse parse = ParseCssColor(GetParam().text);
-        ASSERT_TRUE(parse.color) << parse.error;
+        ASSERT_TRUE(parse.color) << parse.error.text();
         EXPECT_EQ(*parse.color, GetParam().color);
         EXPECT_EQ(parse.clipped, GetParam().clipped);
     }
@@ -84,7 +84,7 @@ namespace {
             for (const CssNotation notation : kCssNotations) {
                 const std::string text = FormatCssColor(color, notation);
                 const CssParse parse = ParseCssColor(text);
-                ASSERT_TRUE(parse.color) << text << ": " << parse.error;
+                ASSERT_TRUE(parse.color) << text << ": " << parse.error.text();
                 EXPECT_EQ(*parse.color, color) << text;
                 EXPECT_FALSE(parse.clipped) << text;
             }

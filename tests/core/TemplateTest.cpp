@@ -22,7 +22,7 @@ namespace {
     TEST_P(TemplateTable, Expands)
     {
         const TemplateExpansion expansion = ExpandTemplate(GetParam().pattern, { 255, 128, 10 });
-        EXPECT_EQ(expansion.error, "");
+        EXPECT_TRUE(expansion.error.empty()) << expansion.error.text();
         EXPECT_EQ(expansion.text, GetParam().text);
     }
     INSTANTIATE_TEST_SUITE_P(Template, TemplateTable,
@@ -47,8 +47,9 @@ namespace {
 
     TEST(Template, ErrorsSayWhere)
     {
-        EXPECT_NE(ExpandTemplate("abc {r", {}).error.find("position 5"), std::string::npos);
-        EXPECT_NE(ExpandTemplate("{red}", {}).error.find("{red}"), std::string::npos);
+        EXPECT_EQ(ExpandTemplate("abc {r", {}).error.text(),
+            "The placeholder opened at position 5 is not closed with \"}\".");
+        EXPECT_NE(ExpandTemplate("{red}", {}).error.text().find("{red}"), std::string::npos);
     }
 
     TEST(Template, PredefinedOnesExpand)
@@ -78,7 +79,7 @@ namespace {
         const char* expected[] { "", "A template needs a name.", "taken by a built-in notation",
             "already named \"Mine\"", "A template needs a pattern.", "not closed", "control characters", "" };
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const std::string problem = TemplateProblem(list, i);
+            const std::string problem = TemplateProblem(list, i).text();
             if (*expected[i] == '\0')
                 EXPECT_EQ(problem, "") << i;
             else

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CssParse parse = ParseCssColor(std::string_view(reinterpret_cast<const char*>(data), size));
     TW_FUZZ_CHECK(parse.color.has_value() == parse.error.empty());
     if (!parse.color) {
-        TW_FUZZ_CHECK(!parse.clipped && parse.error.back() == '.');
+        TW_FUZZ_CHECK(!parse.clipped && parse.error.text().back() == '.');
         return 0;
     }
     for (const int channel : { parse.color->red, parse.color->green, parse.color->blue })

@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TemplateExpansion expansion = ExpandTemplate(pattern, color);
     TW_FUZZ_CHECK(expansion.error.empty() != expansion.text.empty());
     if (!expansion.error.empty())
-        TW_FUZZ_CHECK(expansion.error.back() == '.');
+        TW_FUZZ_CHECK(expansion.error.text().back() == '.');
     if (pattern.empty()) {
-        TW_FUZZ_CHECK(expansion.error == "The pattern is empty.");
+        TW_FUZZ_CHECK(expansion.error.text() == "The pattern is empty.");
         return 0;
     }
     if (pattern.find_first_of("{}") == std::string_view::npos)

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 
 using namespace tw;
@@ -279,6 +280,31 @@ private Q_SLOTS:
         QVERIFY(f.fakes.prompter.prompts.isEmpty());
         QCOMPARE(Look(f.window).color(ColorSlot::One), 0);
         QCOMPARE(vb->text(), QStringLiteral("&H0&"));
+    }
+
+    // A refusal reaches the user through the translation system: the check hands on its identifier and the
+    // typed text, the window looks the identifier up and puts the text in as typed, markers and all.
+    void aRefusalIsShownInTheUsersLanguage()
+    {
+        class Pirate : public QTranslator {
+        public:
+            QString translate(const char* context, const char* source, const char*, int) const override
+            {
+                if (QByteArray(context) == "Message" && QByteArray(source) == "%1 is not a valid RGB value.")
+                    return QStringLiteral("Arr, %1 be no RGB value.");
+                return {};
+            }
+            bool isEmpty() const override { return false; }
+        } pirate;
+        QCoreApplication::installTranslator(&pirate);
+        MainWindowFixture f;
+        Activate(f);
+        QLineEdit* red = Field(f, QStringLiteral("txtRed"));
+        TypeInto(red, QStringLiteral("<b>%2</b>"));
+        QTest::keyClick(red, Qt::Key_Return);
+        QCoreApplication::removeTranslator(&pirate);
+        QCOMPARE(f.fakes.prompter.texts(), QStringList { QStringLiteral("Arr, <b>%2</b> be no RGB value.") });
+        QCOMPARE(red->text(), QStringLiteral("0"));
     }
 
     void anEntryLeftWhileTheWindowWasInactiveIsAbandoned()
