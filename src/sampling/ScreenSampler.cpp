@@ -6,8 +6,10 @@
 #include "model/WorkingColors.h"
 #include "platform/Screen.h"
 #include "sampling/FrozenPick.h"
+#include "sampling/MagnifierKeys.h"
 #include "sampling/MiniPicker.h"
 #include "sampling/Snapshot.h"
+#include "sampling/StillPickSession.h"
 #include "sampling/TargetDrag.h"
 #include "sampling/TargetPicture.h"
 #include "sampling/ZoomFrame.h"
@@ -16,38 +18,20 @@
 #include "widgets/Prompts.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 namespace tw {
 
 namespace {
 
     constexpr int kViewSize = 176;
-    // One notch of a mouse wheel; finer wheels and touchpads add up to it.
-    constexpr int kWheelNotch = 120;
-
-    // The texts of the hidden keys; plain message boxes without an icon.
-    constexpr const char* kSelOff = QT_TRANSLATE_NOOP("ScreenSampler", "Ctrl+J: the hidden switch is now off.");
-    constexpr const char* kSelOn = QT_TRANSLATE_NOOP("ScreenSampler", "Ctrl+J: the hidden switch is now on.");
-    constexpr const char* kTabSecret
-        = QT_TRANSLATE_NOOP("ScreenSampler", "You found the hidden Ctrl+Shift+Alt+Tab message. Happy color picking!");
-    constexpr const char* kScrollLockSecret = QT_TRANSLATE_NOOP(
-        "ScreenSampler", "You found the hidden Ctrl+Shift+Alt+Scroll Lock message. Happy color picking!");
-
-    ColorSlot SlotOf(Qt::MouseButton button)
-    {
-        return button == Qt::RightButton ? ColorSlot::Two : ColorSlot::One;
-    }
 
 } // namespace
 
@@ -79,8 +63,24 @@ ScreenSampler::ScreenSampler(WorkingColors& colors, Options& options, Services s
         RenderZoom();
     });
     connect(m_drag, &TargetDrag::ended, this, &ScreenSampler::onDragEnded);
-    m_drag->setPressTakeOver([this](Qt::MouseButton button) { return takeOverPress(button, false); });
-    followHeldPress(*Picture1);
+    m_keys = new MagnifierKeys(m_options, *m_drag, services.screen, services.prompter, window);
+    m_still = new StillPickSession(m_colors, m_options, m_pipeline,
+        { services.screen, services.prompter, services.portal }, window,
+        { [this](const QImage& picture) {
+             // The main window's magnifier shows the same picture, and keeps it after the pick as after a drag.
+             m_drag->setSnapshot(picture);
+             fraZoom->vsbZoomY->setEnabled(true);
+             fraZoom->hsbZoomX->setEnabled(true);
+             cboZoom_Click();
+         },
+            [this](QPoint point) {
+                showPoint(point);
+                redraw();
+            } });
+    connect(
+        m_still, &StillPickSession::serving, this, [this](ColorSlot slot) { m_targetColor2 = slot == ColorSlot::Two; });
+    m_drag->setPressTakeOver([this](Qt::MouseButton button) { return m_still->takeOverPress(button, nullptr); });
+    m_still->followHeldPress(*Picture1);
     // Every move over the target, with or without a drag: with both buttons held the drag serves Color #1;
     // once only the right one is left, Color #2.
     connect(Picture1, &TargetPicture::moved, this, [this](Qt::MouseButtons buttons) {
@@ -110,15 +110,10 @@ ScreenSampler::ScreenSampler(WorkingColors& colors, Options& options, Services s
     connect(fraZoom->cmdClear, &QPushButton::clicked, this, &ScreenSampler::cmdClear_Click);
     connect(fraZoom->picZoom, &ZoomView::pressed, this, &ScreenSampler::picZoom_MouseDown);
     connect(cmdMini, &QPushButton::clicked, this, &ScreenSampler::cmdMini_Click);
-
-    // The zoom keys and Ctrl+J act wherever the focus is in the main window, unless the focused control
-    // takes the key itself (a code field takes "-" as text).
-    window.installEventFilter(this);
 }
 
 ScreenSampler::~ScreenSampler()
 {
-    delete m_frozen;
     // The mini picker is a window of its own; it goes with the main window.
     delete m_mini;
 }
@@ -146,8 +141,6 @@ void ScreenSampler::followOption(Option option, int value)
     }
     case Option::Average:
         m_pipeline.setAverage(value);
-        if (m_frozen)
-            m_frozen->averageChanged();
         // The magnifier outlines the new square round the point it shows.
         if (m_drag && m_drag->snapshot())
             redraw();
@@ -190,7 +183,7 @@ int ScreenSampler::average() const
 
 void ScreenSampler::setUpMagnifier()
 {
-    m_wheelReady = true;
+    m_keys->setWheelReady();
     cboZoom_Click();
 }
 
@@ -235,11 +228,7 @@ void ScreenSampler::onDragStarted(Qt::MouseButton button)
 {
     m_targetColor2 = button == Qt::RightButton;
     m_colors.setCurrent(m_targetColor2 ? ColorSlot::Two : ColorSlot::One);
-    if (button == Qt::LeftButton || button == Qt::RightButton) {
-        m_wheelActive = true;
-        m_wheelRemainder = 0;
-        qApp->installEventFilter(this);
-    }
+    m_keys->dragStarted(button);
     fraZoom->vsbZoomY->setEnabled(true);
     fraZoom->hsbZoomX->setEnabled(true);
     cboZoom_Click();
@@ -247,10 +236,7 @@ void ScreenSampler::onDragStarted(Qt::MouseButton button)
 
 void ScreenSampler::onDragEnded(Qt::MouseButton button)
 {
-    if (m_wheelActive) {
-        m_wheelActive = false;
-        qApp->removeEventFilter(this);
-    }
+    m_keys->dragEnded();
     // The colour already is the one of the drag's last move: it is recorded, and the screen is not read again.
     // A drag that never moved over a readable screen takes the colour as it is, so that it counts as chosen.
     if (button == Qt::LeftButton || button == Qt::RightButton) {
@@ -362,8 +348,8 @@ void ScreenSampler::cmdMini_Click()
     if (!m_mini) {
         m_mini = new MiniPicker(
             m_colors, m_pipeline, { m_services.screen, m_services.prompter, m_services.clipboard }, m_window);
-        m_mini->setPressTakeOver([this](Qt::MouseButton button) { return takeOverPress(button, true); });
-        followHeldPress(*m_mini->Picture1);
+        m_mini->setPressTakeOver([this](Qt::MouseButton button) { return m_still->takeOverPress(button, m_mini); });
+        m_still->followHeldPress(*m_mini->Picture1);
     }
     // A window without a parent would open on the primary monitor: it opens over the main window, on the
     // main window's monitor, wholly inside that monitor's free area.
@@ -390,247 +376,7 @@ MiniPicker* ScreenSampler::miniPicker() const
 
 FrozenPick* ScreenSampler::frozenPick() const
 {
-    return m_frozen;
-}
-
-void ScreenSampler::followHeldPress(TargetPicture& target)
-{
-    // The target keeps the mouse while the button that started the frozen pick is held on it.
-    connect(&target, &TargetPicture::moved, this, [this](Qt::MouseButtons buttons) {
-        if (m_frozen && m_frozenHeld && buttons != Qt::NoButton)
-            m_frozen->followPointer(m_services.screen.cursorPosition());
-    });
-    connect(&target, &TargetPicture::released, this, [this](Qt::MouseButton button) {
-        if (m_frozen && m_frozenHeld) {
-            m_frozenHeld = false;
-            m_frozen->pickWith(button);
-        }
-    });
-}
-
-QWidget* ScreenSampler::pickWindow() const
-{
-    if (m_forMini && m_mini)
-        return m_mini;
-    return &m_window;
-}
-
-bool ScreenSampler::takeOverPress(Qt::MouseButton button, bool forMini)
-{
-    const bool portal = m_services.screen.needsDesktopPortal();
-    if (!freezeScreen() && !portal)
-        return false;
-    // A second press while a pick waits for its picture or runs changes nothing.
-    if (m_frozen || m_portalBusy)
-        return true;
-    if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton)
-        return true;
-    m_forMini = forMini;
-    if (!forMini) {
-        m_targetColor2 = button == Qt::RightButton;
-        m_colors.setCurrent(SlotOf(button));
-    }
-    if (!portal) {
-        std::optional<QImage> snapshot = TakeSnapshot(m_services.screen);
-        if (!snapshot) {
-            Tell(m_services.prompter, pickWindow(), ScreenUnreadableMessage());
-            return true;
-        }
-        showFrozen(std::move(*snapshot), button, true, m_services.screen.cursorPosition());
-        return true;
-    }
-    m_portalBusy = true;
-    const QPointer<ScreenSampler> self(this);
-    m_services.portal.takeScreenshot([self, button](const platform::ScreenshotPortal::Result& result) {
-        if (self)
-            self->onPortalAnswer(result, button, false);
-    });
-    return true;
-}
-
-void ScreenSampler::onPortalAnswer(
-    const platform::ScreenshotPortal::Result& result, Qt::MouseButton button, bool colorOnly)
-{
-    using Outcome = platform::ScreenshotPortal::Outcome;
-    if (result.outcome == Outcome::Taken && result.color) {
-        m_portalBusy = false;
-        if (m_forMini && m_mini) {
-            m_mini->takePick(*result.color, button);
-            return;
-        }
-        m_colors.take(SlotOf(button), *result.color, button == Qt::MiddleButton ? WithoutRecord() : TakeOptions {});
-        return;
-    }
-    if (result.outcome == Outcome::Taken && !result.image.isNull() && !colorOnly) {
-        m_portalBusy = false;
-        showFrozen(result.image, button, false, std::nullopt);
-        return;
-    }
-    // A desktop whose portal picks colours but takes no screenshots still gives a single pick.
-    if (!colorOnly && (result.outcome == Outcome::Failed || result.outcome == Outcome::Missing)) {
-        const QPointer<ScreenSampler> self(this);
-        m_services.portal.pickColor([self, button, first = result](const platform::ScreenshotPortal::Result& answer) {
-            if (!self)
-                return;
-            // The message names what went wrong with the screenshot, unless the user refused the pick.
-            if (answer.outcome == platform::ScreenshotPortal::Outcome::Taken
-                || answer.outcome == platform::ScreenshotPortal::Outcome::Refused)
-                self->onPortalAnswer(answer, button, true);
-            else
-                self->onPortalAnswer(first, button, true);
-        });
-        return;
-    }
-    m_portalBusy = false;
-    Tell(m_services.prompter, pickWindow(), PortalMessage(result));
-}
-
-void ScreenSampler::showFrozen(QImage picture, Qt::MouseButton button, bool held, std::optional<QPoint> start)
-{
-    m_frozenHeld = held;
-    m_frozen = new FrozenPick(std::move(picture), m_pipeline, &m_services.screen);
-    m_frozen->setZoomPercent(zoomPercent());
-    connect(m_frozen, &FrozenPick::zoomStepped, this, [this](int step) {
-        stepZoom(step);
-        if (m_frozen)
-            m_frozen->setZoomPercent(zoomPercent());
-    });
-    if (m_forMini && m_mini) {
-        // The mini picker's view takes the pick; the working colours wait for its "Done".
-        connect(m_frozen, &FrozenPick::picked, this, [this](core::ColorValue color, Qt::MouseButton with) {
-            if (m_mini && m_frozen)
-                m_mini->takePick(m_frozen->picture(), m_frozen->point(), color, with);
-            endFrozen();
-        });
-        connect(m_frozen, &FrozenPick::cancelled, this, &ScreenSampler::endFrozen);
-        m_frozen->start(start.value_or(m_frozen->pointerPixel()), button);
-        return;
-    }
-    m_before[0] = m_colors.color(ColorSlot::One);
-    m_before[1] = m_colors.color(ColorSlot::Two);
-    // The main window's magnifier shows the same picture, and keeps it after the pick as after a drag.
-    m_drag->setSnapshot(m_frozen->picture());
-    fraZoom->vsbZoomY->setEnabled(true);
-    fraZoom->hsbZoomX->setEnabled(true);
-    cboZoom_Click();
-
-    connect(m_frozen, &FrozenPick::moved, this, [this, button](QPoint point, core::ColorValue color) {
-        showPoint(point);
-        redraw();
-        m_colors.take(SlotOf(button), color, WithoutRecord());
-    });
-    connect(m_frozen, &FrozenPick::picked, this, [this](core::ColorValue color, Qt::MouseButton with) {
-        // Left or right picks and records that colour; the middle button only looks, as in a drag.
-        if (with == Qt::LeftButton || with == Qt::RightButton) {
-            m_targetColor2 = with == Qt::RightButton;
-            m_colors.take(SlotOf(with), color);
-        }
-        endFrozen();
-    });
-    connect(m_frozen, &FrozenPick::cancelled, this, [this] {
-        m_colors.take(ColorSlot::Two, m_before[1], WithoutRecord());
-        m_colors.take(ColorSlot::One, m_before[0], WithoutRecord());
-        m_colors.setCurrent(m_targetColor2 ? ColorSlot::Two : ColorSlot::One);
-        endFrozen();
-    });
-    const QPoint point = start.value_or(m_frozen->pointerPixel());
-    m_frozen->start(point, button);
-}
-
-void ScreenSampler::endFrozen()
-{
-    m_frozenHeld = false;
-    if (m_frozen)
-        m_frozen->deleteLater();
-    m_frozen = nullptr;
-}
-
-bool ScreenSampler::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Wheel && m_wheelActive) {
-        handleWheel(*static_cast<QWheelEvent*>(event));
-        event->accept();
-        return true;
-    }
-    if (watched == &m_window && event->type() == QEvent::KeyPress)
-        return handleKey(*static_cast<QKeyEvent*>(event));
-    return QObject::eventFilter(watched, event);
-}
-
-void ScreenSampler::handleWheel(const QWheelEvent& event)
-{
-    if (!m_wheelReady)
-        return;
-    // Away from the user zooms in, towards the user zooms out, one list step per notch.
-    m_wheelRemainder += event.angleDelta().y();
-    while (m_wheelRemainder >= kWheelNotch) {
-        m_wheelRemainder -= kWheelNotch;
-        stepZoom(+1);
-    }
-    while (m_wheelRemainder <= -kWheelNotch) {
-        m_wheelRemainder += kWheelNotch;
-        stepZoom(-1);
-    }
-}
-
-bool ScreenSampler::handleKey(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers modifiers
-        = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    // During a drag the arrows move the pointer by one device pixel (ten with Shift); the move that follows
-    // samples there as a move of the mouse would.
-    if (m_drag->dragging()) {
-        const int step = (modifiers & Qt::ShiftModifier) ? 10 : 1;
-        const std::pair<int, QPoint> arrows[] = { { Qt::Key_Left, QPoint(-step, 0) },
-            { Qt::Key_Right, QPoint(step, 0) }, { Qt::Key_Up, QPoint(0, -step) }, { Qt::Key_Down, QPoint(0, step) } };
-        for (const auto& [key, move] : arrows) {
-            if (event.key() == key) {
-                m_services.screen.placePointer(m_drag->point() + move);
-                return true;
-            }
-        }
-    }
-    switch (event.key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        stepZoom(+1);
-        return true;
-    case Qt::Key_Minus:
-    case Qt::Key_Underscore:
-        stepZoom(-1);
-        return true;
-    case Qt::Key_J:
-        if (modifiers != Qt::ControlModifier)
-            return false;
-        toggleSel();
-        return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        if (modifiers != all)
-            return false;
-        tell(kTabSecret);
-        return true;
-    case Qt::Key_ScrollLock:
-        if (modifiers != all)
-            return false;
-        tell(kScrollLockSecret);
-        return true;
-    default:
-        return false;
-    }
-}
-
-void ScreenSampler::tell(const char* text)
-{
-    Tell(m_services.prompter, &m_window, tr(text), core::MessageIcon::None);
-}
-
-void ScreenSampler::toggleSel()
-{
-    const bool on = !sel();
-    tell(on ? kSelOn : kSelOff);
-    m_options.setOn(Option::SelectAllOnClick, on);
+    return m_still->frozenPick();
 }
 
 } // namespace tw

@@ -12,9 +12,7 @@
 #include <optional>
 
 class QAction;
-class QKeyEvent;
 class QPushButton;
-class QWheelEvent;
 
 namespace tw::platform {
 class Clipboard;
@@ -26,17 +24,20 @@ class ScreenshotPortal;
 namespace tw {
 
 class FrozenPick;
+class MagnifierKeys;
 class Options;
 enum class Option;
 class MiniPicker;
+class StillPickSession;
 class TargetDrag;
 class TargetPicture;
 class WorkingColors;
 class ZoomFrame;
 
 // Screen sampling in the main window: the target Picture1, whose drag takes the colour under the mouse from
-// a snapshot of the screen into Color #1 (left button) or Color #2 (right button) while the magnifier
-// follows; the magnifier fraZoom; the zoom keys; and the button that opens the mini picker.
+// a snapshot of the screen into Color #1 (left button) or Color #2 (right button) while the magnifier fraZoom
+// follows, and the button that opens the mini picker. A press that picks from a still picture is handed to a
+// StillPickSession, the magnifier's keys and wheel to MagnifierKeys.
 class ScreenSampler : public QObject {
     Q_OBJECT
 public:
@@ -101,9 +102,6 @@ public:
     // The snapshot of the last press as a whole (the rest of the screen is read first when it was not yet).
     std::optional<QImage> picDesk() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void followOption(Option option, int value);
     // Moves the magnifier's point; the scroll bars show it.
@@ -117,22 +115,6 @@ private:
     // What the view shows around a point at the current zoom, for a screen of the given size.
     core::ZoomGeometry viewGeometry(QPoint point, QSize screen) const;
     void takeLiveColor();
-    bool handleKey(const QKeyEvent& event);
-    void handleWheel(const QWheelEvent& event);
-    void toggleSel();
-    // A press on the target that picks from a still picture: on request, or where the desktop lets no
-    // program read the screen (then its portal takes the picture). False when an ordinary drag should run.
-    // forMini: the press was on the mini picker's target, whose own view takes the pick.
-    bool takeOverPress(Qt::MouseButton button, bool forMini);
-    // While the press that started a frozen pick is held on a target, its moves and release carry the pick.
-    void followHeldPress(TargetPicture& target);
-    // The window the pick was started from, for messages.
-    QWidget* pickWindow() const;
-    void onPortalAnswer(const platform::ScreenshotPortal::Result& result, Qt::MouseButton button, bool colorOnly);
-    void showFrozen(QImage picture, Qt::MouseButton button, bool held, std::optional<QPoint> start);
-    void endFrozen();
-    void setAverage(int size);
-    void tell(const char* text);
 
     WorkingColors& m_colors;
     Options& m_options;
@@ -143,21 +125,11 @@ private:
     Services m_services;
     QWidget& m_window;
     TargetDrag* m_drag = nullptr;
+    MagnifierKeys* m_keys = nullptr;
+    StillPickSession* m_still = nullptr;
     QPointer<MiniPicker> m_mini;
     // The drag sets Color #2 (else Color #1).
     bool m_targetColor2 = false;
-    // Wheel steps act only between a left or right press and its release, once start-up is over.
-    bool m_wheelReady = false;
-    bool m_wheelActive = false;
-    int m_wheelRemainder = 0;
-    QPointer<FrozenPick> m_frozen;
-    // The press that started the frozen pick is still held on the target.
-    bool m_frozenHeld = false;
-    bool m_portalBusy = false;
-    // The pick running or asked for was started from the mini picker.
-    bool m_forMini = false;
-    // The colours as they were when the frozen pick began: Esc puts them back.
-    core::ColorValue m_before[2] { 0, 0 };
 };
 
 } // namespace tw
