@@ -26,10 +26,10 @@ std::unique_ptr<IniSettingsStore> TypicalStore(const QTemporaryDir& dir)
              "scheme", "trans0", "trans1", "trans2", "trans3", "trans4", "sel", "blnCodesTip", "blnMinTip", "Cap" })
         main.append({ QString::fromLatin1(key), QStringLiteral("False") });
     main.append({ QStringLiteral("Cmd"), QStringLiteral("/home/user/Pictures/Palettes/website colours.tcpp") });
-    bool written = store->apply(QStringLiteral("Main"), main);
+    bool written = store->apply(QStringLiteral("Main"), main).ok();
     tw::ColorHistory history(*store);
     for (int i = 1; i <= tw::ColorHistory::kSize; ++i)
-        written = history.record(i * 101) && written;
+        written = history.record(i * 101).ok() && written;
     if (!written)
         qFatal("the benchmark's settings file cannot be written");
     return store;

@@ -80,12 +80,13 @@ bool ColorFiles::openCommandLineFile(const QString& path)
     // A relative path names a file in the folder the program was started from.
     const QFileInfo file(path);
     const ReadResult read = ReadEncodedFile(file.absoluteFilePath());
-    if (auto failed = ReadFailedMessage(file.absoluteFilePath(), read)) {
-        failed->icon = core::MessageIcon::Critical;
-        Tell(m_services.prompter, &m_window, *failed);
+    if (!read) {
+        Notice failed = ReadFailedMessage(read.failure());
+        failed.icon = core::MessageIcon::Critical;
+        Tell(m_services.prompter, &m_window, failed);
         return false;
     }
-    const std::optional<std::string>& plain = read.plain;
+    const std::optional<std::string>& plain = read.value();
     const std::optional<core::ColorText> color = plain ? core::ParseColorText(*plain) : std::nullopt;
     const std::optional<core::Palette> palette = plain && !color ? core::ParsePaletteText(*plain) : std::nullopt;
     if (!color && !palette) {

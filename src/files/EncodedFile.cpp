@@ -66,93 +66,90 @@ namespace {
 
 ReadResult ReadEncodedFile(const QString& path)
 {
-    using Problem = ReadResult::Problem;
+    const auto failed = [&path](int error, QString reason = {}) {
+        return platform::Failure { path, reason.isEmpty() ? ErrnoText(error) : std::move(reason), error };
+    };
     if (path.isEmpty())
-        return { std::nullopt, Problem::Missing, {} };
+        return failed(ENOENT);
     const QByteArray native = QFile::encodeName(path);
     struct stat info { };
     if (::stat(native.constData(), &info) != 0) {
         // A name that is there but cannot be followed (a loop of links, a folder that may not be entered) says
         // so; only a name that is not there is missing.
-        if (errno == ENOENT || errno == ENOTDIR)
-            return { std::nullopt, Problem::Missing, {} };
-        return { std::nullopt, Problem::Unreadable, ErrnoText(errno) };
+        const int error = errno;
+        return failed(error == ENOTDIR ? ENOENT : error);
     }
     if (S_ISDIR(info.st_mode))
-        return { std::nullopt, Problem::Folder, {} };
+        return failed(EISDIR);
     if (!S_ISREG(info.st_mode))
-        return { std::nullopt, Problem::NotAFile, {} };
+        return failed(ENODEV);
     if (info.st_size > kMaxEncodedFileSize)
-        return { std::nullopt, Problem::TooLarge, {} };
+        return std::optional<std::string>();
     // Opened without waiting, and looked at again once open: a pipe put in the file's place meanwhile must not
     // hold the program up until something writes to it.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return { std::nullopt, Problem::Unreadable, ErrnoText(errno) };
+        return failed(errno);
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return { std::nullopt, Problem::NotAFile, {} };
+        return failed(ENODEV);
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return { std::nullopt, Problem::Unreadable, file.errorString() };
+        return failed(0, file.errorString());
     }
     // The file may have grown since it was looked at: read one byte more than allowed to notice.
     const QByteArray bytes = file.read(kMaxEncodedFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return { std::nullopt, Problem::Unreadable, file.errorString() };
+        return failed(0, file.errorString());
     if (bytes.size() > kMaxEncodedFileSize)
-        return { std::nullopt, Problem::TooLarge, {} };
+        return std::optional<std::string>();
     std::optional<std::string> plain = core::DecodeFileLines(SplitLines(bytes));
-    if (!plain)
-        return { std::nullopt, Problem::NotEncoded, {} };
-    return { std::move(plain), Problem::None, {} };
+    return plain;
 }
 
-std::optional<Notice> ReadFailedMessage(const QString& path, const ReadResult& result)
+Notice ReadFailedMessage(const platform::Failure& failure)
 {
-    using Problem = ReadResult::Problem;
     QString text;
-    switch (result.problem) {
-    case Problem::None:
-    case Problem::NotEncoded:
-    case Problem::TooLarge:
-        // The file was there to read; what it holds is for the reader to judge.
-        return std::nullopt;
-    case Problem::Missing:
-        text = QCoreApplication::translate("EncodedFile", "The file does not exist:\n%1").arg(path);
+    switch (failure.error) {
+    case ENOENT:
+        text = QCoreApplication::translate("EncodedFile", "The file does not exist:\n%1").arg(failure.path);
         break;
-    case Problem::Folder:
-        text = QCoreApplication::translate("EncodedFile", "This is a folder, not a file:\n%1").arg(path);
+    case EISDIR:
+        text = QCoreApplication::translate("EncodedFile", "This is a folder, not a file:\n%1").arg(failure.path);
         break;
-    case Problem::NotAFile:
+    case ENODEV:
         text = QCoreApplication::translate(
             "EncodedFile", "This is not a regular file (a device or a pipe), so it is not read:\n%1")
-                   .arg(path);
+                   .arg(failure.path);
         break;
-    case Problem::Unreadable:
-        text = QCoreApplication::translate("EncodedFile", "The file cannot be read: %1\n%2").arg(result.reason, path);
+    default:
+        text = QCoreApplication::translate("EncodedFile", "The file cannot be read: %1\n%2")
+                   .arg(failure.reason, failure.path);
         break;
     }
-    return Notice { text, core::MessageIcon::Exclamation };
+    return { text, core::MessageIcon::Exclamation };
 }
 
-SaveResult WriteEncodedFile(const QString& path, std::string_view plain, const core::UnitRandom& random)
+platform::Done WriteEncodedFile(const QString& path, std::string_view plain, const core::UnitRandom& random)
 {
+    const auto failed = [&path](int error, QString reason = {}) {
+        return platform::Failure { path, reason.isEmpty() ? ErrnoText(error) : std::move(reason), error };
+    };
     const std::string line = core::EncodeFileText(plain, random) + "\r\n";
     const QByteArray target = QFile::encodeName(platform::WriteTarget(path));
     struct stat existing { };
     const bool exists = ::stat(target.constData(), &existing) == 0;
     if (!exists && errno != ENOENT)
-        return { ErrnoText(errno) };
+        return failed(errno);
     if (exists && S_ISDIR(existing.st_mode))
-        return { ErrnoText(EISDIR) };
+        return failed(EISDIR);
     if (exists && !S_ISREG(existing.st_mode))
-        return { QCoreApplication::translate("EncodedFile", "Not a regular file") };
+        return failed(ENODEV, QCoreApplication::translate("EncodedFile", "Not a regular file"));
     // The rename would replace a file its owner made read-only: such a file is refused as the user would be.
     if (exists && ::access(target.constData(), W_OK) != 0)
-        return { ErrnoText(errno) };
+        return failed(errno);
 
     const QByteArray prefix = TemporaryPrefix(target.sliced(target.lastIndexOf('/') + 1));
     platform::RemoveAbandonedTemporaryFiles(platform::FolderOf(target), prefix, kAbandonedAfterMs);
@@ -162,18 +159,18 @@ SaveResult WriteEncodedFile(const QString& path, std::string_view plain, const c
         how.exactMode = existing.st_mode & 07777;
     const platform::ReplaceResult result = platform::ReplaceFile(target, QByteArray::fromStdString(line), how);
     if (!result.ok())
-        return { ErrnoText(result.noTemporaryFile ? EEXIST : result.error) };
+        return failed(result.noTemporaryFile ? EEXIST : result.error);
     return {};
 }
 
-Notice SaveFailedMessage(const QString& path, const SaveResult& result)
+Notice SaveFailedMessage(const platform::Failure& failure)
 {
-    const QString text
-        = QCoreApplication::translate("EncodedFile",
-            "The file could not be saved:\n%1\n\n%2\n\nNothing was written, and a file "
-            "that was already there is unchanged.")
-              .arg(path,
-                  result.error.isEmpty() ? QCoreApplication::translate("EncodedFile", "Unknown error") : result.error);
+    const QString text = QCoreApplication::translate("EncodedFile",
+        "The file could not be saved:\n%1\n\n%2\n\nNothing was written, and a file "
+        "that was already there is unchanged.")
+                             .arg(failure.path,
+                                 failure.reason.isEmpty() ? QCoreApplication::translate("EncodedFile", "Unknown error")
+                                                          : failure.reason);
     return { text, core::MessageIcon::Critical };
 }
 

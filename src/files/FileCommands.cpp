@@ -13,12 +13,12 @@ std::optional<std::string> AskAndRead(
     if (path.isEmpty())
         return std::nullopt;
     ReadResult read = ReadEncodedFile(path);
-    if (const auto failed = ReadFailedMessage(path, read)) {
-        Tell(services.prompter, &window, *failed);
+    if (!read) {
+        Tell(services.prompter, &window, ReadFailedMessage(read.failure()));
         return std::nullopt;
     }
     // A file that was read but holds no encoded text is for the caller to refuse, in its own words.
-    return read.plain ? std::move(read.plain) : std::optional<std::string>(std::string());
+    return read.value() ? std::move(read.value()) : std::optional<std::string>(std::string());
 }
 
 bool AskAndSave(const FileServices& services, QWidget& window, const QString& title, const FileKind& kind,
@@ -27,9 +27,9 @@ bool AskAndSave(const FileServices& services, QWidget& window, const QString& ti
     path = services.fileDialogs.getSaveFileName(&window, title, kind.filter, kind.pattern, defaultName);
     if (path.isEmpty())
         return false;
-    const SaveResult result = WriteEncodedFile(path, plain, random);
-    if (!result.ok()) {
-        Tell(services.prompter, &window, SaveFailedMessage(path, result));
+    const platform::Done saved = WriteEncodedFile(path, plain, random);
+    if (!saved) {
+        Tell(services.prompter, &window, SaveFailedMessage(saved.failure()));
         return false;
     }
     return true;

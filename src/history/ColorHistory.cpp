@@ -37,14 +37,14 @@ ColorHistory::Entries ColorHistory::entries() const
     return result;
 }
 
-bool ColorHistory::record(core::ColorValue color)
+platform::Done ColorHistory::record(core::ColorValue color)
 {
     // Index 0 unused, so that texts[n] is key n.
     std::array<QString, kSize + 1> texts;
     for (int number = 1; number <= kSize; ++number)
         texts[static_cast<std::size_t>(number)] = m_settings.read(kSection, KeyOf(number));
     if (ParseEntry(texts[1]) == color)
-        return true;
+        return {};
 
     // Every entry that exists moves down one key, from the ninth up; a text that is no colour moves too, as
     // it stands. The tenth is overwritten by the ninth.
@@ -70,7 +70,7 @@ bool ColorHistory::record(core::ColorValue color)
     return m_settings.apply(kSection, changes);
 }
 
-bool ColorHistory::clear()
+platform::Done ColorHistory::clear()
 {
     return m_settings.removeSection(kSection);
 }

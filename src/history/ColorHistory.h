@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ColorValue.h"
+#include "platform/Result.h"
 
 #include <array>
 #include <optional>
@@ -24,10 +25,10 @@ public:
     Entries entries() const;
     // Makes color the newest entry unless the newest already is that colour (an older equal entry does not
     // count). The entries move down one key, the tenth drops off, empty slots stay where they are; all of it
-    // is one write. False when the write failed, which leaves the list as it was.
-    [[nodiscard]] bool record(core::ColorValue color);
+    // is one write. A failed write leaves the list as it was.
+    platform::Done record(core::ColorValue color);
     // Empties the list (the whole section).
-    [[nodiscard]] bool clear();
+    platform::Done clear();
 
 private:
     platform::SettingsStore& m_settings;

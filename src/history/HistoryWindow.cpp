@@ -103,9 +103,9 @@ void HistoryWindow::clearHistory()
 {
     if (!AskYesNo(m_prompter, this, tr("Are you sure you want to clear the Color History?")))
         return;
-    if (!m_history.clear()) {
+    if (const platform::Done cleared = m_history.clear(); !cleared) {
         // The entries are still stored: showing the boxes empty would report a clearing that did not happen.
-        Tell(m_prompter, this, tr("The Color History could not be cleared: %1").arg(m_writes.store().lastError()),
+        Tell(m_prompter, this, tr("The Color History could not be cleared: %1").arg(cleared.failure().text()),
             core::MessageIcon::Exclamation);
         return;
     }

@@ -106,11 +106,12 @@ void Associations::addByHand()
         report(m_services.associations.install());
 }
 
-void Associations::report(const platform::OutsideChange& change)
+void Associations::report(const platform::Done& change)
 {
     if (change.ok())
         return;
-    Tell(m_services.prompter, &m_window, tr("The file associations could not be changed:\n%1").arg(change.failure),
+    Tell(m_services.prompter, &m_window,
+        tr("The file associations could not be changed:\n%1").arg(change.failure().text()),
         core::MessageIcon::Exclamation);
 }
 

@@ -32,7 +32,7 @@ public:
 private:
     bool registered() const;
     bool allowed();
-    void report(const platform::OutsideChange& change);
+    void report(const platform::Done& change);
 
     Services m_services;
     QWidget& m_window;

@@ -144,9 +144,9 @@ void HelpCommands::uninstall()
     {
         WaitCursor wait;
         if (const auto removed = m_services.associations.remove(); !removed.ok())
-            failures << removed.failure;
-        if (!m_services.settings.removeAll())
-            failures << m_services.settings.lastError();
+            failures << removed.failure().text();
+        if (const platform::Done removed = m_services.settings.removeAll(); !removed)
+            failures << removed.failure().text();
         shell.removeEmptyFolder(shell.settingsFolder());
 
         const QString manual = shell.manualPath();
@@ -159,20 +159,20 @@ void HelpCommands::uninstall()
             tell(tr("Tintwise Color Picker Help file could not be deleted. It is possible the file is open "
                     "right now or that it was moved, renamed, or has already been deleted.\n\n")
                     + QCoreApplication::translate("HelpCommands", kNothingAffected) + QStringLiteral("\n\n")
-                    + removed.failure,
+                    + removed.failure().text(),
                 core::MessageIcon::Exclamation);
         } else {
             const QString images = QFileInfo(manual).absolutePath() + QStringLiteral("/Help-images");
             for (const QString& image : manualImages()) {
                 if (QFileInfo::exists(images + QLatin1Char('/') + image))
                     if (const auto gone = shell.removeFile(images + QLatin1Char('/') + image); !gone.ok())
-                        failures << gone.failure;
+                        failures << gone.failure().text();
             }
             shell.removeEmptyFolder(images);
         }
         // Linux lets a running program remove its own file; it ends right after.
         if (const auto removed = shell.removeFile(shell.programPath()); !removed.ok())
-            failures << removed.failure;
+            failures << removed.failure().text();
     }
     if (!failures.isEmpty())
         tell(tr("Tintwise Color Picker could not remove everything:\n") + failures.join(QLatin1Char('\n')),

@@ -66,8 +66,10 @@ StartDecision ClaimOrHandOver(platform::SettingsStore& settings, platform::Promp
     // Written before anything else, for the running copy; the path also travels in the hand-over itself, so a
     // store that cannot be written only costs the setting. A value already stored is not written again: a
     // write takes the settings file's lock, whose file goes to the disk, on the way to the first frame.
-    if (settings.read(keys::kMain, keys::kCmd) != commandLine && !settings.write(keys::kMain, keys::kCmd, commandLine))
-        qCWarning(lcStart, "\"Cmd\" not stored: %s", qUtf8Printable(settings.lastError()));
+    if (settings.read(keys::kMain, keys::kCmd) != commandLine) {
+        if (const platform::Done written = settings.write(keys::kMain, keys::kCmd, commandLine); !written)
+            qCWarning(lcStart, "\"Cmd\" not stored: %s", qUtf8Printable(written.failure().text()));
+    }
     if (instance.claim() == platform::SingleInstance::Role::Running)
         return StartDecision::RunHere;
     if (instance.handOver(commandLine))

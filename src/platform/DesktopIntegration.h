@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,13 +9,6 @@ class QUrl;
 namespace tw::platform {
 
 enum class DocumentType { Color, Palette };
-
-// What a change of files outside the program came to: empty when all went well, otherwise the first failure as
-// "path: reason".
-struct OutsideChange {
-    QString failure;
-    bool ok() const { return failure.isEmpty(); }
-};
 
 // The desktop's knowledge of the two document types: which program opens them and with which icons. Per user,
 // in the user's data folder.
@@ -28,9 +23,9 @@ public:
     virtual bool iconPresent(DocumentType type) const = 0;
     // Writes the icons, the MIME package, the desktop entry and the default-handler lines; registering twice
     // changes nothing. The desktop's caches are refreshed when their tools are installed.
-    [[nodiscard]] virtual OutsideChange install() = 0;
+    virtual Done install() = 0;
     // Removes exactly what install() adds.
-    [[nodiscard]] virtual OutsideChange remove() = 0;
+    virtual Done remove() = 0;
 };
 
 // The program's own files and the desktop's programs, as the Help menu needs them.
@@ -50,7 +45,7 @@ public:
     // Starts the desktop's system information tool; false when none is installed.
     virtual bool startSystemInformation() = 0;
     // Removes one file; the reason when that failed.
-    [[nodiscard]] virtual OutsideChange removeFile(const QString& path) = 0;
+    virtual Done removeFile(const QString& path) = 0;
     // Removes a folder only when it is empty.
     virtual void removeEmptyFolder(const QString& path) = 0;
     // What a bug report needs: versions, platform plugin, session type, screens and their scales.

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Result.h"
+
 #include <QList>
 #include <QString>
 
@@ -30,27 +32,25 @@ public:
     virtual ~SettingsStore() = default;
     // A missing key, or a store that cannot be read, answers defaultValue.
     virtual QString read(const QString& section, const QString& key, const QString& defaultValue = {}) const = 0;
-    // Applies every change of the batch as one write: all of them land, or none does. False when the
-    // write failed; the store then holds what it held before.
-    [[nodiscard]] virtual bool apply(const QString& section, const QList<SettingsChange>& changes) = 0;
-    [[nodiscard]] virtual bool removeSection(const QString& section) = 0;
-    [[nodiscard]] virtual bool removeAll() = 0;
-    // Why the most recent failed write failed, naming the file and the reason ("/home/u/.config/...: Permission
-    // denied"); empty after a write that succeeded.
-    virtual QString lastError() const = 0;
+    // Applies every change of the batch as one write: all of them land, or none does. A failed write names the
+    // file or folder that failed and why ("/home/u/.config/...: Permission denied"); the store then holds what it
+    // held before.
+    virtual Done apply(const QString& section, const QList<SettingsChange>& changes) = 0;
+    virtual Done removeSection(const QString& section) = 0;
+    virtual Done removeAll() = 0;
     // A settings file that could not be read when the program started is kept aside at once under a name of its
     // own and a new one begun, so that the user can be told where the old one is (the first write would move it
-    // aside anyway, but only at shutdown, without a word). False when it could not be moved (lastError says why).
-    // A store with nothing to keep aside answers true.
-    [[nodiscard]] virtual bool keepDamagedFileAside() { return true; }
+    // aside anyway, but only at shutdown, without a word). Fails when it could not be moved. A store with nothing
+    // to keep aside succeeds.
+    virtual Done keepDamagedFileAside() { return {}; }
     // Where the damaged file was kept, once that happened; empty otherwise.
     virtual QString keptAsidePath() const { return {}; }
 
-    [[nodiscard]] bool write(const QString& section, const QString& key, const QString& value)
+    Done write(const QString& section, const QString& key, const QString& value)
     {
         return apply(section, { SettingsChange { key, value } });
     }
-    [[nodiscard]] bool removeKey(const QString& section, const QString& key)
+    Done removeKey(const QString& section, const QString& key)
     {
         return apply(section, { SettingsChange { key, std::nullopt } });
     }
@@ -60,7 +60,7 @@ public:
                    .compare(QStringLiteral("True"), Qt::CaseInsensitive)
             == 0;
     }
-    [[nodiscard]] bool writeBool(const QString& section, const QString& key, bool value)
+    Done writeBool(const QString& section, const QString& key, bool value)
     {
         return write(section, key, value ? QStringLiteral("True") : QStringLiteral("False"));
     }

@@ -37,11 +37,11 @@ bool SettingsWrites::removeSection(const QString& section)
     return check(m_store.removeSection(section));
 }
 
-bool SettingsWrites::check(bool ok)
+bool SettingsWrites::check(const platform::Done& done)
 {
-    if (ok)
+    if (done)
         return true;
-    const QString reason = m_store.lastError();
+    const QString reason = done.failure().text();
     qCWarning(lcWrites, "settings not written: %s", qUtf8Printable(reason));
     if (m_told)
         return false;

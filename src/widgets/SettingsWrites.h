@@ -25,8 +25,8 @@ public:
     bool write(const QString& section, const QString& key, const QString& value);
     bool writeBool(const QString& section, const QString& key, bool value);
     bool removeSection(const QString& section);
-    // The result of a write made directly on the store.
-    bool check(bool ok);
+    // The outcome of a write made directly on the store: true when it was done.
+    bool check(const platform::Done& done);
 
 private:
     platform::SettingsStore& m_store;

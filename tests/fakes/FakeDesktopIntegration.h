@@ -12,7 +12,8 @@ struct FakeFileAssociations : platform::FileAssociations {
     bool paletteRegistered = true;
     bool colorIcon = true;
     bool paletteIcon = true;
-    QString failure; // what install() and remove() answer
+    // What install() and remove() answer when it is not empty: "path: reason".
+    QString failure;
     int installs = 0;
     int removals = 0;
 
@@ -25,19 +26,23 @@ struct FakeFileAssociations : platform::FileAssociations {
     {
         return type == platform::DocumentType::Color ? colorIcon : paletteIcon;
     }
-    platform::OutsideChange install() override
+    platform::Done install() override
     {
         ++installs;
         if (failure.isEmpty())
             colorRegistered = paletteRegistered = colorIcon = paletteIcon = true;
-        return { failure };
+        if (failure.isEmpty())
+            return {};
+        return platform::Failure { {}, failure };
     }
-    platform::OutsideChange remove() override
+    platform::Done remove() override
     {
         ++removals;
         if (failure.isEmpty())
             colorRegistered = paletteRegistered = colorIcon = paletteIcon = false;
-        return { failure };
+        if (failure.isEmpty())
+            return {};
+        return platform::Failure { {}, failure };
     }
 };
 
@@ -68,7 +73,7 @@ struct FakeShell : platform::Shell {
         ++systemToolStarts;
         return systemTool;
     }
-    platform::OutsideChange removeFile(const QString& path) override
+    platform::Done removeFile(const QString& path) override
     {
         removed.append(path);
         return {};

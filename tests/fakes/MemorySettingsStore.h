@@ -12,10 +12,10 @@ public:
     {
         return m_values.value(section.toLower()).value(key.toLower(), defaultValue);
     }
-    bool apply(const QString& section, const QList<SettingsChange>& changes) override
+    Done apply(const QString& section, const QList<SettingsChange>& changes) override
     {
         if (m_failWrites)
-            return false;
+            return refused();
         auto& keys = m_values[section.toLower()];
         for (const auto& change : changes) {
             if (change.value)
@@ -24,26 +24,27 @@ public:
                 keys.remove(change.key.toLower());
         }
         ++m_writeCount;
-        return true;
+        return {};
     }
-    bool removeSection(const QString& section) override
+    Done removeSection(const QString& section) override
     {
         if (m_failWrites)
-            return false;
+            return refused();
         m_values.remove(section.toLower());
         ++m_writeCount;
-        return true;
+        return {};
     }
-    bool removeAll() override
+    Done removeAll() override
     {
         if (m_failWrites)
-            return false;
+            return refused();
         m_values.clear();
         ++m_writeCount;
-        return true;
+        return {};
     }
 
-    QString lastError() const override { return m_failWrites ? QStringLiteral("memory: writes refused") : QString(); }
+    // What a refused write says: "memory: writes refused".
+    static Failure refused() { return { QStringLiteral("memory"), QStringLiteral("writes refused") }; }
 
     // For tests: how many writes reached the store, and a store whose disk is full.
     int writeCount() const { return m_writeCount; }

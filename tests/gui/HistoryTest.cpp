@@ -126,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(Stored(f.fakes.settings), Texts({ "255" }));
         // The user learns once which file could not be written and why; the program goes on working.
         QCOMPARE(f.fakes.prompter.prompts.size(), 1);
-        QVERIFY(f.fakes.prompter.prompts[0].text.contains(f.fakes.settings.lastError()));
+        QVERIFY(f.fakes.prompter.prompts[0].text.contains(platform::MemorySettingsStore::refused().text()));
         QCOMPARE(f.fakes.prompter.prompts[0].icon, core::MessageIcon::Exclamation);
         Pick(f, kOlive);
         QCOMPARE(f.fakes.prompter.prompts.size(), 1);

@@ -297,7 +297,7 @@ private Q_SLOTS:
         QVERIFY(store.write(QStringLiteral("Main"), QStringLiteral("Cap"), QStringLiteral("kept")));
         const QString folder = QFileInfo(m_path).path();
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const bool written = store.write(QStringLiteral("Main"), QStringLiteral("Cap"), QStringLiteral("changed"));
+        const bool written = store.write(QStringLiteral("Main"), QStringLiteral("Cap"), QStringLiteral("changed")).ok();
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!written);
         QCOMPARE(store.read(QStringLiteral("Main"), QStringLiteral("Cap")), QStringLiteral("kept"));
@@ -345,23 +345,24 @@ private Q_SLOTS:
         const QString readOnly = root.filePath(madeReadOnly);
         if (!madeReadOnly.isEmpty()) {
             QVERIFY(store.write(QStringLiteral("Main"), QStringLiteral("Cap"), QStringLiteral("kept")));
-            QVERIFY(store.lastError().isEmpty());
             QVERIFY(::chmod(QFile::encodeName(readOnly).constData(), QFileInfo(readOnly).isDir() ? 0500 : 0400) == 0);
         }
 
-        QVERIFY(!store.write(QStringLiteral("Main"), QStringLiteral("Cap"), QStringLiteral("changed")));
-        QCOMPARE(store.lastError(),
+        const tw::platform::Done refused
+            = store.write(QStringLiteral("Main"), QStringLiteral("Cap"), QStringLiteral("changed"));
+        QVERIFY(!refused);
+        QCOMPARE(refused.failure().text(),
             root.filePath(failingPath) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+        QCOMPARE(refused.failure().error, error);
         if (!madeReadOnly.isEmpty())
             QCOMPARE(store.read(QStringLiteral("Main"), QStringLiteral("Cap")), QStringLiteral("kept"));
 
-        // Once the way is clear, the next write succeeds and the error is gone.
+        // Once the way is clear, the next write succeeds.
         if (!fileInTheWay.isEmpty())
             QVERIFY(QFile::remove(root.filePath(fileInTheWay)));
         if (!madeReadOnly.isEmpty())
             QVERIFY(::chmod(QFile::encodeName(readOnly).constData(), 0700) == 0);
         QVERIFY(store.write(QStringLiteral("Main"), QStringLiteral("Cap"), QStringLiteral("changed")));
-        QCOMPARE(store.lastError(), QString());
     }
 
     void theSettingsArePrivateWhateverTheUmask_data()

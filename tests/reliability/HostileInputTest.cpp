@@ -279,14 +279,18 @@ private Q_SLOTS:
             path = written = dir.filePath(QStringLiteral("none/saved.tcpc"));
         }
 
-        const SaveResult result = WriteEncodedFile(path, core::BuildColorText({ 1, 0x123456 }), [] { return 0.5; });
-        QCOMPARE(result.error, failure);
+        const platform::Done saved = WriteEncodedFile(path, core::BuildColorText({ 1, 0x123456 }), [] { return 0.5; });
+        QCOMPARE(saved ? QString() : saved.failure().reason, failure);
+        if (!saved)
+            QCOMPARE(saved.failure().path, path);
         // Whatever happened, no temporary file is left beside the target.
         const QStringList hidden = QDir(dir.path()).entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot);
         QVERIFY2(hidden.filter(QStringLiteral(".tintwise-")).isEmpty(), qPrintable(hidden.join(u' ')));
         if (!failure.isEmpty())
             return;
-        QCOMPARE(ReadEncodedFile(path).plain, std::optional<std::string>("11193046"));
+        const ReadResult read = ReadEncodedFile(path);
+        QVERIFY(read);
+        QCOMPARE(read.value(), std::optional<std::string>("11193046"));
         QVERIFY(QFileInfo(written).isFile());
         if (target == QLatin1String("link"))
             QVERIFY(QFileInfo(path).isSymLink());

@@ -22,7 +22,7 @@ bool SaveAll(const QString& folder, tw::platform::IniSettingsStore& settings, in
     const bool color = tw::WriteEncodedFile(
         folder + QStringLiteral("/color.tcpc"), tw::core::BuildColorText(SavedColor(version)), FixedRandom())
                            .ok();
-    const bool stored = settings.apply(QStringLiteral("Main"), SavedSettings(version));
+    const bool stored = settings.apply(QStringLiteral("Main"), SavedSettings(version)).ok();
     return palette && color && stored;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/qt/LockFileWait.h"
 #include "platform/qt/StrictUtf8.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -372,16 +373,23 @@ void IniSettingsStore::load() const
     m_state = FileState::Valid;
 }
 
-bool IniSettingsStore::fail(const QString& path, const QString& reason)
+bool IniSettingsStore::fail(const QString& path, const QString& reason, int error)
 {
-    m_lastError = path + QStringLiteral(": ") + reason;
-    qCWarning(lcSettings, "write failed: %s", qUtf8Printable(m_lastError));
+    m_failure = { path, reason, error };
+    qCWarning(lcSettings, "write failed: %s", qUtf8Printable(m_failure.text()));
     return false;
 }
 
 bool IniSettingsStore::failWithErrno(const QString& path, int error)
 {
-    return fail(path, ErrorText(error));
+    return fail(path, ErrorText(error), error);
+}
+
+Done IniSettingsStore::outcome(bool done) const
+{
+    if (done)
+        return {};
+    return m_failure;
 }
 
 bool IniSettingsStore::moveAside()
@@ -391,8 +399,13 @@ bool IniSettingsStore::moveAside()
     QString target = stem;
     for (int attempt = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++attempt)
         target = stem + u'-' + QString::number(attempt);
-    if (::rename(NativePath(m_filePath).constData(), NativePath(target).constData()) != 0)
-        return fail(m_filePath, QStringLiteral("cannot move the damaged file aside (%1)").arg(ErrorText(errno)));
+    if (::rename(NativePath(m_filePath).constData(), NativePath(target).constData()) != 0) {
+        const int error = errno;
+        return fail(m_filePath,
+            QCoreApplication::translate("IniSettingsStore", "cannot move the damaged file aside (%1)")
+                .arg(ErrorText(error)),
+            error);
+    }
     qCWarning(lcSettings, "kept the damaged settings file as %s", qUtf8Printable(target));
     m_movedAside = target;
     return true;
@@ -444,7 +457,9 @@ bool IniSettingsStore::takeLock(QLockFile& lock)
     const QString lockPath = m_filePath + QStringLiteral(".lock");
     switch (lock.error()) {
     case QLockFile::LockFailedError:
-        return fail(lockPath, QStringLiteral("held by another process for more than %1 s").arg(kLockTimeoutMs / 1000));
+        return fail(lockPath,
+            QCoreApplication::translate("IniSettingsStore", "held by another process for more than %1 s")
+                .arg(kLockTimeoutMs / 1000));
     case QLockFile::PermissionError:
     case QLockFile::UnknownError:
     case QLockFile::NoError: {
@@ -458,7 +473,7 @@ bool IniSettingsStore::takeLock(QLockFile& lock)
             return failWithErrno(folder, ENOTDIR);
         if (::access(native.constData(), W_OK) != 0)
             return failWithErrno(folder, errno);
-        return fail(lockPath, QStringLiteral("the lock file cannot be created"));
+        return fail(lockPath, QCoreApplication::translate("IniSettingsStore", "the lock file cannot be created"));
     }
     }
     return fail(lockPath, QStringLiteral("the lock file cannot be created"));
@@ -480,7 +495,9 @@ bool IniSettingsStore::writeFile(const Sections& sections)
     const QByteArray bytes = serialize(sections);
     // Never write a file that this store would read back as corrupt.
     if (bytes.size() > kMaxFileSize)
-        return fail(m_filePath, QStringLiteral("the settings would be larger than %1 bytes").arg(kMaxFileSize));
+        return fail(m_filePath,
+            QCoreApplication::translate("IniSettingsStore", "the settings would be larger than %1 bytes")
+                .arg(kMaxFileSize));
     const QByteArray target = NativePath(WriteTarget(m_filePath));
     // The new file replaces the old one by rename, which the old file's own mode would not stop: a settings
     // file its owner made read-only is respected here.
@@ -491,7 +508,7 @@ bool IniSettingsStore::writeFile(const Sections& sections)
     const QByteArray prefix = target.sliced(target.lastIndexOf('/') + 1) + kTemporaryInfix;
     const ReplaceResult result = ReplaceFile(target, bytes, { prefix, 0600, 0600 });
     if (result.noTemporaryFile)
-        return fail(m_filePath, QStringLiteral("no temporary file could be made"));
+        return fail(m_filePath, QCoreApplication::translate("IniSettingsStore", "no temporary file could be made"));
     if (!result.ok())
         return failWithErrno(m_filePath, result.error);
     return true;
@@ -511,10 +528,8 @@ bool IniSettingsStore::modify(Edit edit)
     refresh();
     const bool damaged = m_state == FileState::Corrupt || m_state == FileState::Unreadable;
     Sections next = damaged ? Sections {} : m_sections;
-    if (!edit(next)) {
-        m_lastError.clear();
+    if (!edit(next))
         return true;
-    }
     if (damaged && !moveAside())
         return false;
     if (!writeFile(next)) {
@@ -522,7 +537,6 @@ bool IniSettingsStore::modify(Edit edit)
         m_loaded = false;
         return false;
     }
-    m_lastError.clear();
     // Pin and stamp the new file; the lock keeps other writers away until this is done.
     releasePin();
     m_sections = std::move(next);
@@ -541,31 +555,31 @@ bool IniSettingsStore::modify(Edit edit)
     return true;
 }
 
-bool IniSettingsStore::apply(const QString& section, const QList<SettingsChange>& changes)
+Done IniSettingsStore::apply(const QString& section, const QList<SettingsChange>& changes)
 {
-    return modify([&](Sections& sections) {
+    return outcome(modify([&](Sections& sections) {
         bool changed = false;
         for (const SettingsChange& change : changes)
             changed = ApplyChange(sections, section, change) || changed;
         return changed;
-    });
+    }));
 }
 
-bool IniSettingsStore::removeSection(const QString& section)
+Done IniSettingsStore::removeSection(const QString& section)
 {
-    return modify([&](Sections& sections) {
+    return outcome(modify([&](Sections& sections) {
         return sections.removeIf([&](const Section& each) {
             return each.name.compare(section, Qt::CaseInsensitive) == 0;
         }) > 0;
-    });
+    }));
 }
 
-bool IniSettingsStore::removeAll()
+Done IniSettingsStore::removeAll()
 {
     QLockFile lock(m_filePath + QStringLiteral(".lock"));
     // Without its folder there is no file to remove, and no place for a lock.
     if (QFileInfo(QFileInfo(m_filePath).absolutePath()).isDir() && !takeLock(lock))
-        return false;
+        return m_failure;
     refresh();
     bool done = true;
     if (m_state == FileState::Corrupt || m_state == FileState::Unreadable)
@@ -573,18 +587,16 @@ bool IniSettingsStore::removeAll()
     else if (m_state == FileState::Valid && ::unlink(NativePath(m_filePath).constData()) != 0 && errno != ENOENT)
         done = failWithErrno(m_filePath, errno);
     m_loaded = false;
-    if (done)
-        m_lastError.clear();
-    return done;
+    return outcome(done);
 }
 
-bool IniSettingsStore::keepDamagedFileAside()
+Done IniSettingsStore::keepDamagedFileAside()
 {
     const FileState state = fileState();
     if (state != FileState::Corrupt && state != FileState::Unreadable)
-        return true;
+        return {};
     // A write with no change of its own: under the lock it moves the damaged file aside and starts a new one.
-    return modify([](Sections&) { return true; });
+    return outcome(modify([](Sections&) { return true; }));
 }
 
 } // namespace tw::platform

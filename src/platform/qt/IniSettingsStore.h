@@ -43,14 +43,10 @@ public:
     static QString defaultFilePath();
 
     QString read(const QString& section, const QString& key, const QString& defaultValue = {}) const override;
-    bool apply(const QString& section, const QList<SettingsChange>& changes) override;
-    bool removeSection(const QString& section) override;
-    bool removeAll() override;
-    // After a failed write: the file or folder that failed and why, for example
-    // "/home/u/.config/tintwise-color-picker/settings.ini: Permission denied". Empty after a write that
-    // succeeded, including one that had nothing to change.
-    QString lastError() const override { return m_lastError; }
-    bool keepDamagedFileAside() override;
+    Done apply(const QString& section, const QList<SettingsChange>& changes) override;
+    Done removeSection(const QString& section) override;
+    Done removeAll() override;
+    Done keepDamagedFileAside() override;
     QString keptAsidePath() const override { return m_movedAside; }
 
     QString filePath() const { return m_filePath; }
@@ -102,12 +98,15 @@ private:
     bool takeLock(QLockFile& lock);
     void removeLeftoverTemporaryFiles();
     // Records why a write failed and answers false.
-    bool fail(const QString& path, const QString& reason);
+    bool fail(const QString& path, const QString& reason, int error = 0);
     bool failWithErrno(const QString& path, int error);
+    // A public operation's outcome: done, or the failure recorded on the way.
+    Done outcome(bool done) const;
 
     QString m_filePath;
     QString m_movedAside;
-    QString m_lastError;
+    // Why the last failed operation failed.
+    Failure m_failure;
     bool m_leftoversChecked = false;
     mutable Sections m_sections;
     mutable FileState m_state = FileState::Missing;

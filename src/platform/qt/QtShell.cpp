@@ -63,12 +63,12 @@ bool QtShell::startSystemInformation()
     return false;
 }
 
-OutsideChange QtShell::removeFile(const QString& path)
+Done QtShell::removeFile(const QString& path)
 {
     QFile file(path);
     if (file.remove())
         return {};
-    return { path + QStringLiteral(": ") + file.errorString() };
+    return Failure { path, file.errorString() };
 }
 
 void QtShell::removeEmptyFolder(const QString& path)

@@ -15,7 +15,7 @@ public:
     QString settingsFolder() const override { return m_settingsFolder; }
     bool openUrl(const QUrl& url) override;
     bool startSystemInformation() override;
-    [[nodiscard]] OutsideChange removeFile(const QString& path) override;
+    Done removeFile(const QString& path) override;
     void removeEmptyFolder(const QString& path) override;
     QStringList systemReport() const override;
 

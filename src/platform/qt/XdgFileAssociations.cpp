@@ -2,6 +2,7 @@
 
 #include "core/DesktopFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,9 +64,10 @@ namespace {
     const char* const kMimeCaches[] = { "aliases", "generic-icons", "globs", "globs2", "icons", "magic", "mime.cache",
         "subclasses", "treemagic", "types", "version", "XMLnamespaces" };
 
-    QString Failure(const QString& path, const QString& reason)
+    // Why a file of the registration could not be changed; reason is a text of this file's context.
+    Failure Refused(const QString& path, const char* reason)
     {
-        return path + QStringLiteral(": ") + reason;
+        return { path, QCoreApplication::translate("XdgFileAssociations", reason) };
     }
 
     std::optional<QByteArray> ReadAll(const QString& path)
@@ -77,25 +79,28 @@ namespace {
     }
 
     // Writes the whole file at once (a temporary file renamed over it), only when its content changes.
-    QString WriteIfChanged(const QString& path, const QByteArray& content)
+    Done WriteIfChanged(const QString& path, const QByteArray& content)
     {
         if (ReadAll(path) == content)
             return {};
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-            return Failure(QFileInfo(path).absolutePath(), QStringLiteral("cannot create the folder"));
+            return Refused(
+                QFileInfo(path).absolutePath(), QT_TRANSLATE_NOOP("XdgFileAssociations", "cannot create the folder"));
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-            return Failure(path, file.errorString());
+            return Failure { path, file.errorString() };
         return {};
     }
 
     // Removes a file that is there; the failure when it stays.
-    QString RemoveIfPresent(const QString& path)
+    Done RemoveIfPresent(const QString& path)
     {
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
             return {};
         QFile file(path);
-        return file.remove() ? QString() : Failure(path, file.errorString());
+        if (file.remove())
+            return {};
+        return Failure { path, file.errorString() };
     }
 
     // The folders below root that removing left empty go too; a folder holding anything stays.
@@ -197,21 +202,24 @@ bool XdgFileAssociations::iconPresent(DocumentType type) const
     return false;
 }
 
-OutsideChange XdgFileAssociations::install()
+Done XdgFileAssociations::install()
 {
     const auto entry = core::DesktopEntryText(m_programPath.toStdString());
     if (!entry)
-        return { Failure(m_programPath, QStringLiteral("this program path cannot be written into a desktop entry")) };
+        return Refused(m_programPath,
+            QT_TRANSLATE_NOOP("XdgFileAssociations", "this program path cannot be written into a desktop entry"));
     const QString home = dataHome();
-    QString failure;
-    const auto note = [&](const QString& result) {
-        if (failure.isEmpty())
-            failure = result;
+    // The first failure is the one reported; the rest of the files are still written.
+    std::optional<Failure> failure;
+    const auto note = [&](const Done& result) {
+        if (!result && !failure)
+            failure = result.failure();
     };
     for (const OwnFile& icon : IconFiles()) {
         const auto bytes = ReadAll(icon.resource);
-        note(bytes ? WriteIfChanged(home + QLatin1Char('/') + icon.relativePath, *bytes)
-                   : Failure(icon.resource, QStringLiteral("missing from the program")));
+        note(bytes
+                ? WriteIfChanged(home + QLatin1Char('/') + icon.relativePath, *bytes)
+                : Done(Refused(icon.resource, QT_TRANSLATE_NOOP("XdgFileAssociations", "missing from the program"))));
     }
     note(WriteIfChanged(home + QLatin1Char('/') + kMimePackage, QByteArray::fromStdString(core::MimePackageText())));
     note(WriteIfChanged(home + QLatin1Char('/') + kDesktopEntry, QByteArray::fromStdString(*entry)));
@@ -220,22 +228,25 @@ OutsideChange XdgFileAssociations::install()
     const bool exists = QFileInfo::exists(mimeapps);
     const auto current = ReadAll(mimeapps);
     if (exists && !current) {
-        note(Failure(mimeapps, QStringLiteral("cannot be read")));
+        note(Refused(mimeapps, QT_TRANSLATE_NOOP("XdgFileAssociations", "cannot be read")));
     } else {
         const std::string before = current ? current->toStdString() : std::string();
         note(WriteIfChanged(mimeapps, QByteArray::fromStdString(core::AddDefaultHandlers(before))));
     }
     refreshDesktopCaches();
-    return { failure };
+    if (failure)
+        return *failure;
+    return {};
 }
 
-OutsideChange XdgFileAssociations::remove()
+Done XdgFileAssociations::remove()
 {
     const QString home = dataHome();
-    QString failure;
-    const auto note = [&](const QString& result) {
-        if (failure.isEmpty())
-            failure = result;
+    // The first failure is the one reported; the rest of the files are still written.
+    std::optional<Failure> failure;
+    const auto note = [&](const Done& result) {
+        if (!result && !failure)
+            failure = result.failure();
     };
     for (const QString& file : ownFiles()) {
         note(RemoveIfPresent(file));
@@ -251,15 +262,16 @@ OutsideChange XdgFileAssociations::remove()
             note(WriteIfChanged(mimeapps, QByteArray::fromStdString(after)));
     }
 
-    // The caches the desktop's tools made from our files go with the last of those files.
+    // The caches the desktop's tools made from our files go with the last of those files. They are the tools'
+    // files, remade by them whenever they run: one that stays is not reported.
     const QString packages = home + QStringLiteral("/mime/packages");
     if (!QDir(packages).exists()
         || QDir(packages).isEmpty(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         for (const char* cache : kMimeCaches)
-            RemoveIfPresent(home + QStringLiteral("/mime/") + QString::fromLatin1(cache));
+            static_cast<void>(RemoveIfPresent(home + QStringLiteral("/mime/") + QString::fromLatin1(cache)));
         for (const core::DocumentKind& kind : core::kDocuments) {
             const QString typeFile = home + QStringLiteral("/mime/") + FromView(kind.mimeType) + QStringLiteral(".xml");
-            RemoveIfPresent(typeFile);
+            static_cast<void>(RemoveIfPresent(typeFile));
             RemoveEmptyFolders(home, typeFile);
         }
         RemoveEmptyFolders(home, packages + QStringLiteral("/x"));
@@ -268,10 +280,12 @@ OutsideChange XdgFileAssociations::remove()
     // A desktop cache that lists no type any more is only what our entry left behind.
     const QString cache = home + QStringLiteral("/applications/mimeinfo.cache");
     if (const auto text = ReadAll(cache); text && !text->contains('=')) {
-        RemoveIfPresent(cache);
+        static_cast<void>(RemoveIfPresent(cache));
         RemoveEmptyFolders(home, cache);
     }
-    return { failure };
+    if (failure)
+        return *failure;
+    return {};
 }
 
 void XdgFileAssociations::refreshDesktopCaches() const

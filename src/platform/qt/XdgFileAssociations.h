@@ -17,8 +17,8 @@ public:
     bool canRegister() const override;
     bool registered(DocumentType type) const override;
     bool iconPresent(DocumentType type) const override;
-    [[nodiscard]] OutsideChange install() override;
-    [[nodiscard]] OutsideChange remove() override;
+    Done install() override;
+    Done remove() override;
 
     // Every file install() writes, for the uninstaller's list and the tests (mimeapps.list is edited, not
     // written whole, and is not among them).
