@@ -171,11 +171,6 @@ bool ScreenSampler::sel() const
     return m_options.isOn(Option::SelectAllOnClick);
 }
 
-bool ScreenSampler::freezeScreen() const
-{
-    return m_options.isOn(Option::Freeze);
-}
-
 int ScreenSampler::average() const
 {
     return m_pipeline.average();

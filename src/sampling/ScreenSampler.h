@@ -88,7 +88,6 @@ public:
     MiniPicker* miniPicker() const;
     // The frozen picking surface while a pick runs on it, or nothing.
     FrozenPick* frozenPick() const;
-    bool freezeScreen() const;
     // The side of the square a pick averages: 1, 3, 5 or 9.
     int average() const;
 
