@@ -2,13 +2,18 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <optional>
+#include <sys/stat.h>
 
 using tw::platform::DBusScreenshotPortal;
 using Outcome = tw::platform::ScreenshotPortal::Outcome;
@@ -100,6 +105,83 @@ private Q_SLOTS:
         QCOMPARE(result->outcome, Outcome::Taken);
         QVERIFY(result->color.has_value());
         QCOMPARE(*result->color, 0x0080FF); // 0x00BBGGRR
+        stopPortal(portal);
+    }
+
+    // A colour of any other shape, or outside 0..1, is no colour; reading it must not bring the program down.
+    void aColourOfAnotherShapeIsNoColour_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char* step : { "variant:(d)", "variant:a{sv}", "variant:((d)dd)", "variant:(iii)", "variant:(sss)",
+                 "color:nan,0,0", "color:400,0,0", "color:-1,0,0" })
+            QTest::newRow(step) << QString::fromLatin1(step);
+    }
+    void aColourOfAnotherShapeIsNoColour()
+    {
+        QFETCH(QString, step);
+        QProcess portal;
+        startPortal(portal, { step });
+        DBusScreenshotPortal client;
+        std::optional<Result> result;
+        client.pickColor([&](const Result& answer) { result = answer; });
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 5000);
+        QCOMPARE(result->outcome, Outcome::Failed);
+        QVERIFY(!result->color);
+        stopPortal(portal);
+    }
+
+    // The picture's address may name anything. Only a regular file made for this request is read (and then
+    // deleted); any other is refused at once, without waiting on it, and left as it was.
+    void anAddressThatIsNoFreshPictureIsRefusedAndLeftAlone_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("kept");
+        const QString old = m_files.filePath(QStringLiteral("photo.png"));
+        const QString oldUri = QUrl::fromLocalFile(old).toString();
+        QTest::newRow("the user's older picture") << oldUri << old;
+        QTest::newRow("dot-dot segments")
+            << QStringLiteral("file://%1/sub/%2e%2e/photo.png").arg(m_files.path()) << old;
+        QTest::newRow("a link to a fresh picture")
+            << QUrl::fromLocalFile(m_files.filePath(QStringLiteral("link.png"))).toString()
+            << m_files.filePath(QStringLiteral("link.png"));
+        QTest::newRow("a pipe") << QUrl::fromLocalFile(m_files.filePath(QStringLiteral("pipe"))).toString()
+                                << m_files.filePath(QStringLiteral("pipe"));
+        QTest::newRow("a device") << QStringLiteral("file:///dev/urandom") << QStringLiteral("/dev/urandom");
+        QTest::newRow("standard input") << QStringLiteral("file:///proc/self/fd/0") << QString();
+        QTest::newRow("another host") << QStringLiteral("file://elsewhere%1").arg(old) << old;
+        QTest::newRow("not a file") << QStringLiteral("https://example.com/shot.png") << QString();
+        QTest::newRow("no address") << QString() << QString();
+    }
+    void anAddressThatIsNoFreshPictureIsRefusedAndLeftAlone()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, kept);
+        // A picture of the user's from an hour ago, a link to a fresh copy of it, and a pipe nobody writes to.
+        const QString photo = m_files.filePath(QStringLiteral("photo.png"));
+        QVERIFY(m_image.save(photo));
+        QFile stamped(photo);
+        QVERIFY(stamped.open(QIODevice::ReadWrite));
+        QVERIFY(stamped.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        stamped.close();
+        const QString fresh = m_files.filePath(QStringLiteral("fresh.png"));
+        QVERIFY(m_image.save(fresh));
+        QFile::remove(m_files.filePath(QStringLiteral("link.png")));
+        QVERIFY(QFile::link(fresh, m_files.filePath(QStringLiteral("link.png"))));
+        QFile::remove(m_files.filePath(QStringLiteral("pipe")));
+        QVERIFY(::mkfifo(QFile::encodeName(m_files.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
+
+        QProcess portal;
+        startPortal(portal, { QStringLiteral("uri:") + address });
+        DBusScreenshotPortal client;
+        std::optional<Result> result;
+        client.takeScreenshot([&](const Result& answer) { result = answer; });
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 5000);
+        QCOMPARE(result->outcome, Outcome::Failed);
+        QVERIFY(result->image.isNull());
+        if (!kept.isEmpty())
+            QVERIFY2(QFileInfo(kept).exists() || QFileInfo(kept).isSymLink(), qPrintable(kept));
+        QVERIFY(QFileInfo::exists(photo));
+        QVERIFY(QFileInfo::exists(fresh));
         stopPortal(portal);
     }
 

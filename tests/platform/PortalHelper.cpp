@@ -1,7 +1,10 @@
 // A stand-in for the desktop's screenshot portal on a private session bus. It owns
 // org.freedesktop.portal.Desktop and answers each request with the next answer of its script, given as
 // arguments: "image" (a copy of the picture given with --image, as a file:// URI), "refuse" (response 1),
-// "fail" (response 2), "silent" (never answers), or "color:R,G,B" (a PickColor answer, channels 0..255).
+// "fail" (response 2), "silent" (never answers), "color:R,G,B" (a PickColor answer, channels 0..255, "nan"
+// allowed), and the hostile answers of a broken or malicious portal: "uri:TEXT" (TEXT as the picture's address,
+// whatever it names) and "variant:SIGNATURE" (a colour of another type: "(d)", "a{sv}", "((d)dd)", "(iii)" or
+// "(sss)").
 // It prints "ready" once the name is its own.
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -50,6 +53,29 @@ Q_DECLARE_METATYPE(PickedColor)
 
 namespace {
 
+// A colour answer of the given D-Bus signature other than (ddd).
+QVariant OtherColor(const QString& signature)
+{
+    if (signature == QLatin1String("a{sv}"))
+        return QVariantMap { { QStringLiteral("red"), 1.0 } };
+    QDBusArgument argument;
+    argument.beginStructure();
+    if (signature == QLatin1String("(d)")) {
+        argument << 0.5;
+    } else if (signature == QLatin1String("((d)dd)")) {
+        argument.beginStructure();
+        argument << 0.5;
+        argument.endStructure();
+        argument << 0.5 << 0.5;
+    } else if (signature == QLatin1String("(iii)")) {
+        argument << 255 << 128 << 0;
+    } else {
+        argument << QStringLiteral("1") << QStringLiteral("0.5") << QStringLiteral("0");
+    }
+    argument.endStructure();
+    return QVariant::fromValue(argument);
+}
+
 class FakePortal : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
@@ -93,6 +119,10 @@ private:
             response = 1;
         } else if (step == QLatin1String("fail")) {
             response = 2;
+        } else if (step.startsWith(QLatin1String("uri:"))) {
+            results.insert(QStringLiteral("uri"), step.mid(4));
+        } else if (step.startsWith(QLatin1String("variant:"))) {
+            results.insert(QStringLiteral("color"), OtherColor(step.mid(8)));
         } else if (step.startsWith(QLatin1String("color:"))) {
             const QStringList parts = step.mid(6).split(QLatin1Char(','));
             PickedColor color;

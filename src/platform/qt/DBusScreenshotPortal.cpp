@@ -2,6 +2,7 @@
 
 #include "platform/ColorConversion.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -10,14 +11,21 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tw::platform {
 
@@ -39,43 +47,98 @@ namespace {
         return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
     }
 
-    // The colour answer is a struct of three doubles, 0..1.
+    // The colour answer is a struct of three doubles, 0..1. Anything else is no colour: the signature is checked
+    // before a value is read, as reading a value of another type aborts inside the D-Bus library.
     std::optional<core::ColorValue> ColorOf(const QVariant& value)
     {
-        if (!value.canConvert<QDBusArgument>())
+        if (value.userType() != qMetaTypeId<QDBusArgument>())
             return std::nullopt;
         const auto argument = value.value<QDBusArgument>();
-        double red = -1;
-        double green = -1;
-        double blue = -1;
-        argument.beginStructure();
-        argument >> red >> green >> blue;
-        argument.endStructure();
-        const auto channel = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-        if (red < 0 || green < 0 || blue < 0)
+        if (argument.currentSignature() != QLatin1String("(ddd)"))
             return std::nullopt;
-        return core::MakeColor(channel(red), channel(green), channel(blue));
+        double channels[3] {};
+        argument.beginStructure();
+        argument >> channels[0] >> channels[1] >> channels[2];
+        argument.endStructure();
+        if (!std::all_of(std::begin(channels), std::end(channels),
+                [](double v) { return std::isfinite(v) && v >= 0.0 && v <= 1.0; }))
+            return std::nullopt;
+        const auto channel = [](double v) { return static_cast<int>(std::lround(v * 255)); };
+        return core::MakeColor(channel(channels[0]), channel(channels[1]), channel(channels[2]));
     }
 
-    ScreenshotPortal::Result ImageOf(const QVariantMap& results)
+    // The largest picture file the desktop can have made: its pixels uncompressed, twice over, and a margin for
+    // the file format. Nothing the portal writes for a screenshot comes near it.
+    qint64 LargestPictureFile()
+    {
+        qint64 pixels = 0;
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            const QSize size = screen->geometry().size() * screen->devicePixelRatio();
+            pixels += qint64(size.width()) * size.height();
+        }
+        return std::max<qint64>(pixels, 1920 * 1080) * 4 * 2 + (1 << 20);
+    }
+
+    QString Refusal(const char* text)
+    {
+        return QCoreApplication::translate("DBusScreenshotPortal", text);
+    }
+
+    // The picture the portal wrote for this request. Only a file:// address of a regular file is read: made for
+    // this request (not before it started), owned by the user, no larger than the desktop can make, opened without
+    // following a link and without waiting (a pipe in its place would hold the program for ever). Only such a
+    // file, which the program's own request made, is deleted afterwards; any other address is refused and left
+    // alone, whatever it names.
+    ScreenshotPortal::Result ImageOf(const QVariantMap& results, const timespec& started)
     {
         ScreenshotPortal::Result result;
-        const QUrl uri(results.value(QStringLiteral("uri")).toString());
-        if (!uri.isLocalFile()) {
-            result.outcome = ScreenshotPortal::Outcome::Failed;
-            result.detail = QStringLiteral("the screenshot came as \"%1\", not as a file").arg(uri.toString());
+        result.outcome = ScreenshotPortal::Outcome::Failed;
+        const QVariant given = results.value(QStringLiteral("uri"));
+        const QUrl uri(given.userType() == QMetaType::QString ? given.toString() : QString());
+        const QString path = uri.isLocalFile() ? uri.toLocalFile() : QString();
+        if (path.isEmpty() || !uri.host().isEmpty() || QDir::cleanPath(path) != path || !QDir::isAbsolutePath(path)) {
+            result.detail = Refusal(
+                QT_TRANSLATE_NOOP("DBusScreenshotPortal", "the screenshot did not come as a file of its own"));
+            qCWarning(lcPortal, "refused the screenshot address %s", qUtf8Printable(uri.toString()));
             return result;
         }
-        const QString path = uri.toLocalFile();
-        QImage image(path);
-        if (image.isNull()) {
-            result.outcome = ScreenshotPortal::Outcome::Failed;
-            result.detail = QStringLiteral("the screenshot %1 could not be read").arg(path);
+        const QByteArray native = QFile::encodeName(path);
+        const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        struct stat info { };
+        if (fd < 0 || ::fstat(fd, &info) != 0) {
+            if (fd >= 0)
+                ::close(fd);
+            result.detail = Refusal(QT_TRANSLATE_NOOP("DBusScreenshotPortal", "the screenshot could not be read"));
             return result;
         }
-        // The file was made for this pick alone; left behind it would fill the user's picture folder.
-        if (!QFile::remove(path))
+        // Timestamps may be kept in whole seconds: a second's grace.
+        const bool fresh = info.st_mtim.tv_sec >= started.tv_sec - 1;
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::getuid() || !fresh || info.st_size > LargestPictureFile()) {
+            ::close(fd);
+            result.detail = Refusal(
+                QT_TRANSLATE_NOOP("DBusScreenshotPortal", "the screenshot was not a picture made for this pick"));
+            qCWarning(lcPortal, "refused the screenshot file %s", qUtf8Printable(path));
+            return result;
+        }
+        QFile file;
+        QByteArray bytes;
+        if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            bytes = file.read(info.st_size + 1);
+        else
+            ::close(fd);
+        QImage image;
+        if (bytes.size() == info.st_size)
+            image.loadFromData(bytes);
+        // The file was made for this pick alone; left behind it would fill the user's picture folder. It goes only
+        // while the name still is the file that was read.
+        struct stat now { };
+        if (::lstat(native.constData(), &now) == 0 && now.st_dev == info.st_dev && now.st_ino == info.st_ino
+            && ::unlink(native.constData()) != 0)
             qCDebug(lcPortal, "the screenshot %s stays behind", qUtf8Printable(path));
+        if (image.isNull()) {
+            result.detail = Refusal(QT_TRANSLATE_NOOP("DBusScreenshotPortal", "the screenshot could not be read"));
+            return result;
+        }
         result.outcome = ScreenshotPortal::Outcome::Taken;
         result.image = image.convertToFormat(QImage::Format_RGB32);
         return result;
@@ -90,6 +153,7 @@ namespace {
             , m_color(color)
             , m_done(std::move(done))
         {
+            ::clock_gettime(CLOCK_REALTIME, &m_started);
         }
 
         void finish(const ScreenshotPortal::Result& result)
@@ -124,17 +188,19 @@ namespace {
             ScreenshotPortal::Result result;
             if (response == 1) {
                 result.outcome = ScreenshotPortal::Outcome::Refused;
-                result.detail = QStringLiteral("the request was cancelled");
+                result.detail = Refusal(QT_TRANSLATE_NOOP("DBusScreenshotPortal", "the request was cancelled"));
             } else if (response != 0) {
                 result.outcome = ScreenshotPortal::Outcome::Failed;
-                result.detail = QStringLiteral("the desktop ended the request (response %1)").arg(response);
+                result.detail
+                    = Refusal(QT_TRANSLATE_NOOP("DBusScreenshotPortal", "the desktop ended the request (response %1)"))
+                          .arg(response);
             } else if (m_color) {
                 result.color = ColorOf(results.value(QStringLiteral("color")));
                 result.outcome = result.color ? ScreenshotPortal::Outcome::Taken : ScreenshotPortal::Outcome::Failed;
                 if (!result.color)
-                    result.detail = QStringLiteral("the answer held no colour");
+                    result.detail = Refusal(QT_TRANSLATE_NOOP("DBusScreenshotPortal", "the answer held no colour"));
             } else {
-                result = ImageOf(results);
+                result = ImageOf(results, m_started);
             }
             finish(result);
         }
@@ -142,6 +208,8 @@ namespace {
     private:
         bool m_color = false;
         bool m_finished = false;
+        // When the request was made: the picture it asks for is newer.
+        timespec m_started {};
         QString m_path;
         ScreenshotPortal::Done m_done;
     };
@@ -170,7 +238,7 @@ void DBusScreenshotPortal::request(Kind kind, Done done)
     if (!bus.isConnected()) {
         Result result;
         result.outcome = Outcome::Missing;
-        result.detail = QStringLiteral("there is no session bus");
+        result.detail = Refusal(QT_TRANSLATE_NOOP("DBusScreenshotPortal", "there is no session bus"));
         // Answered later, as every request is.
         QTimer::singleShot(0, this, [done = std::move(done), result] { done(result); });
         return;
@@ -223,7 +291,7 @@ void DBusScreenshotPortal::request(Kind kind, Done done)
     QTimer::singleShot(m_answerTime, pending, [pending] {
         Result result;
         result.outcome = Outcome::NoAnswer;
-        result.detail = QStringLiteral("the desktop did not answer");
+        result.detail = Refusal(QT_TRANSLATE_NOOP("DBusScreenshotPortal", "the desktop did not answer"));
         pending->finish(result);
     });
 }
