@@ -8,6 +8,7 @@
 #include "platform/qt/IniSettingsStore.h"
 #include "tests/fakes/FakeServices.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -58,6 +59,33 @@ void BM_ColorHistoryRecord(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ColorHistoryRecord)->Unit(benchmark::kMicrosecond);
+
+// A start's reading of a settings file near the 1 MiB limit with tens of thousands of keys (a file grown by hand or
+// by another program): the file is parsed and a start's worth of keys looked up. The time grows with the file's size,
+// not with its square.
+void BM_ReadLargeSettingsFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    QByteArray text;
+    const int sections = static_cast<int>(state.range(0));
+    for (int section = 0; section < sections; ++section) {
+        text += "[S" + QByteArray::number(section) + "]\n";
+        for (int key = 0; text.size() < (section + 1) * (1000 * 1000 / sections); ++key)
+            text += "key" + QByteArray::number(key) + "=" + QByteArray::number(key) + "\n";
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("the benchmark's settings file cannot be written");
+    file.close();
+    for (auto _ : state) {
+        IniSettingsStore store(path);
+        for (int i = 0; i < 60; ++i)
+            benchmark::DoNotOptimize(store.read(QStringLiteral("S0"), QStringLiteral("key") + QString::number(i)));
+    }
+    state.counters["keys"] = static_cast<double>(text.count('\n') - sections);
+}
+BENCHMARK(BM_ReadLargeSettingsFile)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // What the main window runs when a colour change ends: History(1) on the real store.
 void BM_MainWindowHistory(benchmark::State& state)

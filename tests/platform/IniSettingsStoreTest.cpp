@@ -174,6 +174,35 @@ private Q_SLOTS:
         QCOMPARE(store.read(QStringLiteral("History"), QStringLiteral("1")), QStringLiteral("255"));
     }
 
+    // A file near the size limit, with tens of thousands of keys in hundreds of sections, some repeated and in
+    // other letter cases, reads as a small one does: the last value of a key counts, sections merge.
+    void aLargeFileWithManyKeysReadsWhole()
+    {
+        QByteArray text;
+        for (int section = 0; section < 400; ++section) {
+            text += "[S" + QByteArray::number(section) + "]\n";
+            for (int key = 0; key < 100; ++key)
+                text += "key" + QByteArray::number(key) + "=" + QByteArray::number(section * 1000 + key) + "\n";
+        }
+        text += "[s7]\nKEY5=changed\nadded=yes\n";
+        QVERIFY(text.size() < IniSettingsStore::kMaxFileSize);
+        QDir().mkpath(QFileInfo(m_path).path());
+        WriteAll(m_path, text);
+        IniSettingsStore store(m_path);
+        QCOMPARE(store.fileState(), FileState::Valid);
+        QCOMPARE(store.read(QStringLiteral("S0"), QStringLiteral("key0")), QStringLiteral("0"));
+        QCOMPARE(store.read(QStringLiteral("s399"), QStringLiteral("Key99")), QStringLiteral("399099"));
+        QCOMPARE(store.read(QStringLiteral("S7"), QStringLiteral("key5")), QStringLiteral("changed"));
+        QCOMPARE(store.read(QStringLiteral("S7"), QStringLiteral("added")), QStringLiteral("yes"));
+        QCOMPARE(
+            store.read(QStringLiteral("S7"), QStringLiteral("key100"), QStringLiteral("none")), QStringLiteral("none"));
+        // A write keeps every key and the reads follow it.
+        QVERIFY(store.write(QStringLiteral("S200"), QStringLiteral("key1"), QStringLiteral("new")));
+        QCOMPARE(store.read(QStringLiteral("s200"), QStringLiteral("KEY1")), QStringLiteral("new"));
+        QCOMPARE(
+            IniSettingsStore(m_path).read(QStringLiteral("S398"), QStringLiteral("key98")), QStringLiteral("398098"));
+    }
+
     void anEscapedSurrogateIsKeptAsWrittenAndSavedBackUnchanged()
     {
         QDir().mkpath(QFileInfo(m_path).path());

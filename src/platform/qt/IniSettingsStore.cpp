@@ -130,17 +130,29 @@ namespace {
 
     using Sections = IniSettingsStore::Sections;
 
+    // The name as sections and keys are compared: letter case folded. Names are nearly always ASCII, which is
+    // folded here directly; the general folding is the slow part of reading a large file.
+    QString Folded(const QString& name)
+    {
+        bool upper = false;
+        for (const QChar c : name) {
+            if (c.unicode() >= 0x80)
+                return name.toCaseFolded();
+            upper = upper || (c >= u'A' && c <= u'Z');
+        }
+        // Already folded: the same string, shared rather than copied.
+        if (!upper)
+            return name;
+        QString folded = name;
+        for (QChar& c : folded)
+            if (c >= u'A' && c <= u'Z')
+                c = QChar(char16_t(c.unicode() + (u'a' - u'A')));
+        return folded;
+    }
+
     IniSettingsStore::Section* FindSection(Sections& sections, const QString& name)
     {
         for (auto& section : sections)
-            if (section.name.compare(name, Qt::CaseInsensitive) == 0)
-                return &section;
-        return nullptr;
-    }
-
-    const IniSettingsStore::Section* FindSection(const Sections& sections, const QString& name)
-    {
-        for (const auto& section : sections)
             if (section.name.compare(name, Qt::CaseInsensitive) == 0)
                 return &section;
         return nullptr;
@@ -217,7 +229,10 @@ bool IniSettingsStore::parse(const QByteArray& bytes, Sections& sections)
     if (!decoded || decoded->contains(QChar(u'\0')))
         return false;
     const QString& text = *decoded;
-    Section* current = nullptr;
+    // Sections are found by their case-folded names, so that a large file reads in linear time; repeated keys are
+    // merged once every key of a section is known (below).
+    QHash<QString, qsizetype> sectionAt;
+    qsizetype current = -1;
     for (QStringView line : QStringView(text).split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
@@ -230,25 +245,41 @@ bool IniSettingsStore::parse(const QByteArray& bytes, Sections& sections)
             const QString name = Unescape(trimmed.sliced(1, trimmed.size() - 2).trimmed());
             if (name.isEmpty())
                 return false;
-            current = FindSection(sections, name);
-            if (!current) {
+            const QString folded = Folded(name);
+            current = sectionAt.value(folded, -1);
+            if (current < 0) {
+                current = sections.size();
+                sectionAt.insert(folded, current);
                 sections.append({ name, {} });
-                current = &sections.last();
             }
             continue;
         }
         const qsizetype equals = trimmed.indexOf(u'=');
-        if (equals <= 0 || !current)
+        if (equals <= 0 || current < 0)
             return false;
         const QString key = Unescape(trimmed.first(equals).trimmed());
         if (key.isEmpty())
             return false;
         const QString value = Unescape(trimmed.sliced(equals + 1).trimmed());
-        const qsizetype index = FindEntry(*current, key);
-        if (index >= 0)
-            current->entries[index].value = value;
-        else
-            current->entries.append({ key, value });
+        sections[current].entries.append({ key, value });
+    }
+    // A key given again keeps its first place and takes its last value.
+    for (Section& section : sections) {
+        QHash<QString, qsizetype> first;
+        first.reserve(section.entries.size());
+        QList<Entry> merged;
+        merged.reserve(section.entries.size());
+        for (Entry& entry : section.entries) {
+            // One look-up a key: the place it has in merged, plus one; 0 for a key not seen before.
+            qsizetype& place = first[Folded(entry.key)];
+            if (place > 0) {
+                merged[place - 1].value = std::move(entry.value);
+                continue;
+            }
+            merged.append(std::move(entry));
+            place = merged.size();
+        }
+        section.entries = std::move(merged);
     }
     // A section whose keys were all removed by hand is no section.
     sections.removeIf([](const Section& section) { return section.entries.isEmpty(); });
@@ -273,11 +304,10 @@ QByteArray IniSettingsStore::serialize(const Sections& sections)
 QString IniSettingsStore::read(const QString& section, const QString& key, const QString& defaultValue) const
 {
     refresh();
-    const Section* found = FindSection(std::as_const(m_sections), section);
-    if (!found)
+    const auto found = m_values.constFind(Folded(section));
+    if (found == m_values.cend())
         return defaultValue;
-    const qsizetype index = FindEntry(*found, key);
-    return index < 0 ? defaultValue : found->entries[index].value;
+    return found->value(Folded(key), defaultValue);
 }
 
 IniSettingsStore::FileState IniSettingsStore::fileState() const
@@ -312,6 +342,7 @@ void IniSettingsStore::load() const
     releasePin();
     m_loaded = true;
     m_sections.clear();
+    m_values.clear();
     m_stamp = {};
     const QByteArray path = NativePath(m_filePath);
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
@@ -370,7 +401,19 @@ void IniSettingsStore::load() const
         m_state = FileState::Corrupt;
         return;
     }
+    index();
     m_state = FileState::Valid;
+}
+
+void IniSettingsStore::index() const
+{
+    m_values.clear();
+    for (const Section& section : m_sections) {
+        QHash<QString, QString>& keys = m_values[Folded(section.name)];
+        keys.reserve(section.entries.size());
+        for (const Entry& entry : section.entries)
+            keys.insert(Folded(entry.key), entry.value);
+    }
 }
 
 bool IniSettingsStore::fail(const QString& path, const QString& reason, int error)
@@ -540,6 +583,7 @@ bool IniSettingsStore::modify(Edit edit)
     // Pin and stamp the new file; the lock keeps other writers away until this is done.
     releasePin();
     m_sections = std::move(next);
+    index();
     m_state = FileState::Valid;
     m_stamp = {};
     const int fd = ::open(NativePath(m_filePath).constData(), O_RDONLY | O_CLOEXEC);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/SettingsStore.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -97,6 +98,8 @@ private:
     bool makeFolder();
     bool takeLock(QLockFile& lock);
     void removeLeftoverTemporaryFiles();
+    // Makes m_values follow m_sections.
+    void index() const;
     // Records why a write failed and answers false.
     bool fail(const QString& path, const QString& reason, int error = 0);
     bool failWithErrno(const QString& path, int error);
@@ -109,6 +112,8 @@ private:
     Failure m_failure;
     bool m_leftoversChecked = false;
     mutable Sections m_sections;
+    // The values of m_sections by case-folded section and key, for reads in constant time.
+    mutable QHash<QString, QHash<QString, QString>> m_values;
     mutable FileState m_state = FileState::Missing;
     mutable Stamp m_stamp;
     mutable bool m_loaded = false;
