@@ -11,6 +11,7 @@
 
 #include <map>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tw::platform;
@@ -106,6 +107,38 @@ private Q_SLOTS:
                 differences << path;
         }
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char(' '))));
+    }
+
+    // Whatever the umask, no other user can write the registration: files 0644, new folders 0755.
+    void theRegistrationIsWritableByItsOwnerAloneWhateverTheUmask_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::newRow("000") << 0;
+        QTest::newRow("002") << 02;
+        QTest::newRow("022") << 022;
+    }
+    void theRegistrationIsWritableByItsOwnerAloneWhateverTheUmask()
+    {
+        QFETCH(int, umask);
+        Home home;
+        const mode_t before = ::umask(static_cast<mode_t>(umask));
+        XdgFileAssociations associations(QStringLiteral("/opt/tintwise/tintwise-color-picker"));
+        const bool installed = associations.install().ok();
+        ::umask(before);
+        QVERIFY(installed);
+        QStringList paths = associations.ownFiles();
+        paths << home.path(QStringLiteral("config/mimeapps.list"));
+        for (const QString& file : paths) {
+            struct stat info { };
+            QVERIFY2(::stat(QFile::encodeName(file).constData(), &info) == 0, qPrintable(file));
+            QCOMPARE(info.st_mode & 07777, mode_t(0644));
+            // Every folder the installation made on the way there.
+            for (QString folder = QFileInfo(file).absolutePath(); folder.startsWith(home.dir.path() + u'/');
+                 folder = QFileInfo(folder).absolutePath()) {
+                QVERIFY2(::stat(QFile::encodeName(folder).constData(), &info) == 0, qPrintable(folder));
+                QVERIFY2((info.st_mode & 022) == 0, qPrintable(folder));
+            }
+        }
     }
 
     void anInstallationWithTheSystemCountsAndNothingIsAddedForIt()

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The icons are compiled into this library; Qt's resource initialiser must be named outside any namespace.
@@ -78,16 +79,31 @@ namespace {
         return file.readAll();
     }
 
-    // Writes the whole file at once (a temporary file renamed over it), only when its content changes.
+    // Creates the missing folders of path, each 0755 whatever the umask: the desktop reads them, and no other user
+    // may put a launcher or a MIME package of this program's name into them.
+    bool MakeFolders(const QString& path)
+    {
+        const QFileInfo info(path);
+        if (info.isDir())
+            return true;
+        if (info.exists() || info.isSymLink() || !MakeFolders(info.absolutePath()))
+            return false;
+        const QByteArray native = QFile::encodeName(path);
+        return ::mkdir(native.constData(), 0755) == 0 && ::chmod(native.constData(), 0755) == 0;
+    }
+
+    // Writes the whole file at once (a temporary file renamed over it), only when its content changes. The file is
+    // 0644 whatever the umask: a launcher another user could rewrite would start anything in the user's name.
     Done WriteIfChanged(const QString& path, const QByteArray& content)
     {
         if (ReadAll(path) == content)
             return {};
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        if (!MakeFolders(QFileInfo(path).absolutePath()))
             return Refused(
                 QFileInfo(path).absolutePath(), QT_TRANSLATE_NOOP("XdgFileAssociations", "cannot create the folder"));
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || ::fchmod(file.handle(), 0644) != 0
+            || file.write(content) != content.size() || !file.commit())
             return Failure { path, file.errorString() };
         return {};
     }
