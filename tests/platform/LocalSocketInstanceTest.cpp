@@ -292,6 +292,60 @@ private Q_SLOTS:
         running.setReceiver([](const QString&) {});
     }
 
+    // A running copy that accepts nothing for a while (here: stopped) with its queue of waiting connections full:
+    // a later start hands over in vain, but neither takes the socket away nor runs as a second copy; once the
+    // copy goes on, the next start reaches it.
+    void aBusyCopyWithAFullQueueKeepsItsSocket()
+    {
+        QProcess running;
+        running.setProcessEnvironment(RuntimeEnvironment(m_runtime.path()));
+        running.start(QStringLiteral(TW_INSTANCE_HELPER), { QStringLiteral("serve") });
+        QVERIFY(running.waitForReadyRead(20000));
+        QCOMPARE(running.readLine().trimmed(), QByteArray("running"));
+        const QString uid = QString::number(::geteuid());
+        const QByteArray native
+            = QFile::encodeName(m_runtime.filePath(QStringLiteral("tintwise-color-picker-%1/instance-%1").arg(uid)));
+        struct stat before { };
+        QCOMPARE(::stat(native.constData(), &before), 0);
+
+        QCOMPARE(::kill(static_cast<pid_t>(running.processId()), SIGSTOP), 0);
+        auto resume = qScopeGuard([&] { ::kill(static_cast<pid_t>(running.processId()), SIGCONT); });
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+        std::vector<int> waiting;
+        auto closeWaiting = qScopeGuard([&] {
+            for (const int descriptor : waiting)
+                ::close(descriptor);
+        });
+        for (int i = 0; i < 200; ++i) {
+            const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            QVERIFY(descriptor >= 0);
+            if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+                ::close(descriptor);
+                break;
+            }
+            waiting.push_back(descriptor);
+        }
+        QVERIFY(waiting.size() < 200);
+
+        QCOMPARE(RunHelper(m_runtime.path(), { QStringLiteral("send"), QStringLiteral("/busy.tcpc") }), 1);
+        struct stat after { };
+        QCOMPARE(::stat(native.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+
+        resume.dismiss();
+        QCOMPARE(::kill(static_cast<pid_t>(running.processId()), SIGCONT), 0);
+        closeWaiting.dismiss();
+        for (const int descriptor : waiting)
+            ::close(descriptor);
+        QCOMPARE(RunHelper(m_runtime.path(), { QStringLiteral("send"), QStringLiteral("/later.tcpc") }), 0);
+        QByteArray output;
+        QTRY_VERIFY((output += running.readAllStandardOutput()).contains("received:/later.tcpc"));
+        running.kill();
+        running.waitForFinished();
+    }
+
     void aRunningCopyThatDoesNotAnswerIsAFailedHandOver()
     {
         LocalSocketInstance running(m_runtime.path());

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -68,8 +69,8 @@ namespace {
     }
 
     // Connects to the running copy's socket, waiting up to timeoutMs while its queue of waiting connections is
-    // full; -1 when nobody listens there.
-    int ConnectTo(const QString& path, int timeoutMs)
+    // full (and, when a copy is known to run, while its socket is not there yet); -1 when nobody listens there.
+    int ConnectTo(const QString& path, int timeoutMs, bool copyRuns)
     {
         std::optional<sockaddr_un> address = AddressOf(path);
         if (!address)
@@ -83,7 +84,9 @@ namespace {
                 return descriptor;
             const int error = errno;
             ::close(descriptor);
-            if ((error != EAGAIN && error != EINTR) || deadline.hasExpired())
+            const bool worthWaiting
+                = error == EAGAIN || error == EINTR || (copyRuns && (error == ECONNREFUSED || error == ENOENT));
+            if (!worthWaiting || deadline.hasExpired())
                 return -1;
             ::usleep(5000);
         }
@@ -202,11 +205,12 @@ LocalSocketInstance::~LocalSocketInstance()
 {
     m_context.reset();
     CloseDescriptor(m_client);
-    // The socket file goes with the server, so the next start finds no stale server.
+    // The socket file goes with the server, so the next start finds no stale server; then the lock goes.
     if (m_server >= 0) {
         CloseDescriptor(m_server);
         ::unlink(QFile::encodeName(m_socketPath).constData());
     }
+    CloseDescriptor(m_owner);
 }
 
 bool LocalSocketInstance::isListening() const
@@ -296,18 +300,39 @@ SingleInstance::Role LocalSocketInstance::claim()
         qCDebug(
             lcInstance, "%s.lock: not taken (error %d)", qUtf8Printable(m_socketPath), static_cast<int>(lock.error()));
 
-    m_client = ConnectTo(m_socketPath, kConnectTimeoutMs);
-    if (m_client >= 0)
+    // The running copy holds the owner lock for as long as it runs. While it does, this start hands over, even
+    // when the copy does not accept for a moment (busy, stopped, its queue full): replacing its socket would leave
+    // two running copies, the first one unreachable. A hand-over that cannot be made fails and says so.
+    m_owner = ::open(QFile::encodeName(m_socketPath + QStringLiteral(".owner")).constData(),
+        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const bool owner = m_owner >= 0 && ::flock(m_owner, LOCK_EX | LOCK_NB) == 0;
+    if (!owner && m_owner >= 0 && errno == EWOULDBLOCK) {
+        CloseDescriptor(m_owner);
+        m_client = ConnectTo(m_socketPath, kConnectTimeoutMs, true);
+        if (m_client < 0)
+            qCWarning(lcInstance, "the running copy does not answer on %s", qUtf8Printable(m_socketPath));
         return Role::AnotherRuns;
-    // Without the lock, the start that holds it may be about to serve on the socket there: taking the path
-    // over would leave two running copies, the first one unreachable. This copy runs on its own instead.
+    }
+    if (!owner) {
+        // No lock can be had here (a file system without locks): the older way, a copy that answers runs.
+        CloseDescriptor(m_owner);
+        m_client = ConnectTo(m_socketPath, kConnectTimeoutMs, false);
+        if (m_client >= 0)
+            return Role::AnotherRuns;
+    }
+    // Without the claim lock, the start that holds it may be about to serve on the socket there: taking the path
+    // over would leave two running copies, the first one unreachable. This copy runs on its own instead, and lets
+    // go of the owner lock so that it is not taken for the copy that serves.
     if (!locked) {
         qCWarning(lcInstance, "another start holds %s.lock; running on its own without listening",
             qUtf8Printable(m_socketPath));
+        CloseDescriptor(m_owner);
         return Role::Running;
     }
-    // A copy that cannot listen still runs; later starts find no copy and run on their own as well.
-    (void)listen();
+    // A copy that cannot listen still runs, but lets go of the owner lock: later starts find no copy and run on
+    // their own as well.
+    if (!listen())
+        CloseDescriptor(m_owner);
     return Role::Running;
 }
 

@@ -85,6 +85,9 @@ private:
     QString m_socketPath;
     // Parent of the notifiers, timers and connections; goes first, before the descriptors are closed.
     std::unique_ptr<QObject> m_context;
+    // The lock that makes this the running copy, held for as long as it runs (flock on "<socket>.owner"): who runs
+    // is decided by it, never by a connection that failed.
+    int m_owner = -1;
     int m_server = -1;
     QSocketNotifier* m_serverNotifier = nullptr;
     int m_client = -1;
