@@ -22,8 +22,12 @@ wait_until 10 "the window manager" window_manager_running
 "$program" &
 pid=$!
 window=$(wait_for_window "$main")
+iconic() {
+    xprop -id "$window" WM_STATE 2>/dev/null | grep -q Iconic
+}
 xdotool windowminimize --sync "$window"
-xprop -id "$window" WM_STATE | grep -q Iconic || { echo "not minimised" >&2; exit 1; }
+# The window manager sets the state once the window is unmapped, which a slow (sanitized) program may see later.
+wait_until 5 "the window to be minimised" iconic || { echo "not minimised" >&2; exit 1; }
 # Back from the task bar; the program ends normally and never showed the tray tip.
 xdotool windowactivate --sync "$window"
 kill -TERM "$pid"
