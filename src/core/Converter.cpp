@@ -229,6 +229,8 @@ Message TemplateProblem(const std::vector<ColorTemplate>& templates, std::size_t
             checked.name.begin(), checked.name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
         return { TW_TRANSLATE_NOOP(
             "Message", "A template's name is one line of text without tabs or control characters.") };
+    if (CharacterCount(checked.name) > kMaxTemplateName)
+        return { TW_TRANSLATE_NOOP("Message", "A template's name has at most 64 characters.") };
     const std::vector<std::string> reserved = ReservedNotationNames();
     if (std::find(reserved.begin(), reserved.end(), key) != reserved.end())
         return { TW_TRANSLATE_NOOP("Message", "The name \"%1\" is taken by a built-in notation; choose another."),

@@ -56,8 +56,12 @@ std::vector<std::string> NotationNames(const std::vector<ColorTemplate>& templat
 // The names of the built-in and CSS notations, which no template can take.
 std::vector<std::string> ReservedNotationNames();
 
-// Why the template at index of the list cannot be kept as it is, one sentence (no name, a name a built-in notation
-// or an earlier template has, no pattern, a malformed pattern); empty when it can.
+// The longest name a template may have, in characters: a name is a menu entry and a row's caption, not a text.
+inline constexpr std::size_t kMaxTemplateName = 64;
+
+// Why the template at index of the list cannot be kept as it is, one sentence (no name, a name longer than
+// kMaxTemplateName or with control characters, a name a built-in notation or an earlier template has, no pattern, a
+// malformed pattern); empty when it can.
 Message TemplateProblem(const std::vector<ColorTemplate>& templates, std::size_t index);
 
 // All notations as one JSON object on one line, in the order above.

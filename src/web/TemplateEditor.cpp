@@ -41,6 +41,7 @@ TemplateEditor::TemplateEditor(const WorkingColors& colors, platform::Prompter& 
     auto* form = new QFormLayout;
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("txtTemplateName"));
+    m_name->setMaxLength(static_cast<int>(core::kMaxTemplateName));
     m_pattern = new QLineEdit(this);
     m_pattern->setObjectName(QStringLiteral("txtTemplatePattern"));
     m_pattern->setMinimumWidth(m_pattern->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);

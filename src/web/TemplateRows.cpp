@@ -94,8 +94,11 @@ void TemplateRows::rebuild()
     for (std::size_t i = 0; i < m_templates.size(); ++i) {
         const core::Message problem = core::TemplateProblem(m_templates, i);
         if (!problem.empty()) {
-            problems.append(
-                tr("\"%1\" has no row: %2").arg(QString::fromStdString(m_templates[i].name), MessageText(problem)));
+            // A name too long for a row is shown cut, as the user would recognise it.
+            QString name = QString::fromStdString(m_templates[i].name);
+            if (name.size() > static_cast<qsizetype>(core::kMaxTemplateName))
+                name = name.left(static_cast<qsizetype>(core::kMaxTemplateName)) + QChar(0x2026);
+            problems.append(tr("\"%1\" has no row: %2").arg(name, MessageText(problem)));
             continue;
         }
         m_shown.push_back(m_templates[i]);
