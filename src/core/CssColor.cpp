@@ -373,6 +373,21 @@ namespace {
         return { std::nullopt, false, { source, std::move(arguments), MessageIcon::Information } };
     }
 
+    // Chromas beyond anything sRGB holds (its largest are about 0.32 in OKLab and 134 in Lab) but small enough for
+    // the conversions' cubes.
+    constexpr double kMaxOklabChroma = 1.0;
+    constexpr double kMaxLabChroma = 1000.0;
+
+    // Lab or OKLab with its a and b scaled down, hue kept, to at most maxChroma.
+    Triple CappedChroma(const Triple& lab, double maxChroma)
+    {
+        const double chroma = std::hypot(lab[1], lab[2]);
+        if (!(chroma > maxChroma))
+            return lab;
+        const double scale = maxChroma / chroma;
+        return { lab[0], lab[1] * scale, lab[2] * scale };
+    }
+
     CssParse ParseFunction(const Function& function, std::string_view body)
     {
         Message error;
@@ -463,17 +478,21 @@ namespace {
             srgb = HwbToSrgb(NormalizedHue(values[0]), std::clamp(values[1] / 100.0, 0.0, 1.0),
                 std::clamp(values[2] / 100.0, 0.0, 1.0));
             break;
+        // A chroma far beyond every display is taken as the largest that still converts to finite numbers: mapped
+        // into sRGB it gives the same colour, at the lightness and hue the text gave, where 1e20 would overflow.
         case CssNotation::Lab:
-            srgb = LabToSrgb({ std::max(values[0], 0.0), values[1], values[2] });
+            srgb = LabToSrgb(CappedChroma({ std::max(values[0], 0.0), values[1], values[2] }, kMaxLabChroma));
             break;
         case CssNotation::Lch:
-            srgb = LabToSrgb(FromPolar({ std::max(values[0], 0.0), std::max(values[1], 0.0), values[2] }));
+            srgb = LabToSrgb(
+                FromPolar({ std::max(values[0], 0.0), std::clamp(values[1], 0.0, kMaxLabChroma), values[2] }));
             break;
         case CssNotation::Oklab:
-            srgb = OklabToSrgb({ std::max(values[0], 0.0), values[1], values[2] });
+            srgb = OklabToSrgb(CappedChroma({ std::max(values[0], 0.0), values[1], values[2] }, kMaxOklabChroma));
             break;
         case CssNotation::Oklch:
-            srgb = OklabToSrgb(FromPolar({ std::max(values[0], 0.0), std::max(values[1], 0.0), values[2] }));
+            srgb = OklabToSrgb(
+                FromPolar({ std::max(values[0], 0.0), std::clamp(values[1], 0.0, kMaxOklabChroma), values[2] }));
             break;
         case CssNotation::Hex:
             break;

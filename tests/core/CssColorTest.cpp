@@ -77,6 +77,34 @@ namespace {
             "color(srgb 1 0 0)", "rgb(inf 0 0)", "rgb(nan 0 0)", "rgb(1e999 0 0)", "rgb(calc(1) 0 0)", "rgb (1 2 3)",
             "rgb(++1 0 0)"));
 
+    // However absurd the chroma, the colour keeps the lightness it was given: it is mapped into sRGB, never turned
+    // into white or black by numbers that overflow.
+    TEST(Css, AnAbsurdChromaKeepsTheLightness)
+    {
+        struct Case {
+            const char* text;
+            const char* sameAs;
+        };
+        const Case cases[] = {
+            { "oklch(0.5 1e20 30)", "oklch(0.5 1 30)" },
+            { "oklch(0.5 1e50 30)", "oklch(0.5 1 30)" },
+            { "oklab(0.5 1e300 1e300)", "oklab(0.5 0.7071 0.7071)" },
+            { "lch(50 1e30 200)", "lch(50 1000 200)" },
+            { "lab(50 -1e40 0)", "lab(50 -1000 0)" },
+        };
+        for (const Case& c : cases) {
+            const CssParse absurd = ParseCssColor(c.text);
+            const CssParse bounded = ParseCssColor(c.sameAs);
+            ASSERT_TRUE(absurd.color) << c.text;
+            ASSERT_TRUE(bounded.color) << c.sameAs;
+            EXPECT_TRUE(absurd.clipped) << c.text;
+            EXPECT_EQ(*absurd.color, *bounded.color) << c.text;
+            const double lightness = SrgbToOklab(RgbToTriple(*absurd.color))[0];
+            EXPECT_GT(lightness, 0.3) << c.text;
+            EXPECT_LT(lightness, 0.75) << c.text;
+        }
+    }
+
     TEST(Css, EveryNotationReadsBackWhatItWrites)
     {
         for (const Rgb color : { Rgb { 255, 128, 0 }, Rgb { 0, 0, 0 }, Rgb { 255, 255, 255 }, Rgb { 1, 2, 3 },
