@@ -23,6 +23,12 @@ namespace {
         return QString::fromLocal8Bit(std::strerror(error));
     }
 
+    // Why the file at path could not be read or saved: the system's words for error, unless a reason is given.
+    platform::Failure FailureOf(const QString& path, int error, const QString& reason = {})
+    {
+        return { path, reason.isEmpty() ? ErrnoText(error) : reason, error };
+    }
+
     // What marks a temporary file of a save; see TemporaryPrefix.
     const QByteArray kTemporaryTag = QByteArrayLiteral(".tintwise-");
 
@@ -66,9 +72,7 @@ namespace {
 
 ReadResult ReadEncodedFile(const QString& path)
 {
-    const auto failed = [&path](int error, QString reason = {}) {
-        return platform::Failure { path, reason.isEmpty() ? ErrnoText(error) : std::move(reason), error };
-    };
+    const auto failed = [&path](int error, const QString& reason = {}) { return FailureOf(path, error, reason); };
     if (path.isEmpty())
         return failed(ENOENT);
     const QByteArray native = QFile::encodeName(path);
@@ -134,9 +138,7 @@ Notice ReadFailedMessage(const platform::Failure& failure)
 
 platform::Done WriteEncodedFile(const QString& path, std::string_view plain, const core::UnitRandom& random)
 {
-    const auto failed = [&path](int error, QString reason = {}) {
-        return platform::Failure { path, reason.isEmpty() ? ErrnoText(error) : std::move(reason), error };
-    };
+    const auto failed = [&path](int error, const QString& reason = {}) { return FailureOf(path, error, reason); };
     const std::string line = core::EncodeFileText(plain, random) + "\r\n";
     const QByteArray target = QFile::encodeName(platform::WriteTarget(path));
     struct stat existing { };

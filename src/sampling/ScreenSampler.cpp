@@ -5,7 +5,6 @@
 #include "model/Options.h"
 #include "model/WorkingColors.h"
 #include "platform/Screen.h"
-#include "sampling/FrozenPick.h"
 #include "sampling/MagnifierKeys.h"
 #include "sampling/MiniPicker.h"
 #include "sampling/Snapshot.h"
@@ -18,11 +17,8 @@
 #include "widgets/Prompts.h"
 
 #include <QAction>
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -141,6 +137,7 @@ void ScreenSampler::followOption(Option option, int value)
     }
     case Option::Average:
         m_pipeline.setAverage(value);
+        m_still->averageChanged();
         // The magnifier outlines the new square round the point it shows.
         if (m_drag && m_drag->snapshot())
             redraw();

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/ZoomGeometry.h"
-#include "platform/ScreenshotPortal.h"
 #include "sampling/PickPipeline.h"
 
 #include <QImage>

@@ -49,17 +49,16 @@ int StillPickSession::zoomPercent() const
     return core::kZoomPercents[static_cast<std::size_t>(m_options.value(Option::Zoom))];
 }
 
-void StillPickSession::followOption(Option option, int value)
+void StillPickSession::followOption(Option option, int)
 {
-    if (!m_frozen)
-        return;
-    if (option == Option::Zoom) {
+    if (m_frozen && option == Option::Zoom)
         m_frozen->setZoomPercent(zoomPercent());
-    } else if (option == Option::Average) {
-        // The pipeline is set here too, whichever follower of the option runs first.
-        m_pipeline.setAverage(value);
+}
+
+void StillPickSession::averageChanged()
+{
+    if (m_frozen)
         m_frozen->averageChanged();
-    }
 }
 
 void StillPickSession::followHeldPress(TargetPicture& target)

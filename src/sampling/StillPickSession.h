@@ -54,6 +54,8 @@ public:
 
     // The frozen surface while a pick runs on it, or nothing.
     FrozenPick* frozenPick() const;
+    // The pipeline's average changed: the running pick outlines and takes the new square.
+    void averageChanged();
 
 Q_SIGNALS:
     // A pick from the main target serves the colour of slot: from its press on, and again for the button that
