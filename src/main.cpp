@@ -209,8 +209,26 @@ int main(int argc, char* argv[])
 
     tw::platform::QtServices os;
 
+    // Ended by the system (kill, Ctrl+C in a terminal, a closed terminal, the session ending), at any moment from
+    // here on: nobody may be left to answer a box, so messages go to standard error from then on; the window,
+    // once it exists, takes the same orderly shutdown as when it is closed (the settings saved, "Cap" emptied);
+    // and every event loop ends, which closes a box or dialog that is up, also one shown before the program's
+    // own loop runs. A request that comes while no loop runs waits in the notifier until one does.
+    bool ending = false;
+    tw::MainWindow* running = nullptr;
+    QObject::connect(
+        &terminations, &tw::platform::UnixSignalNotifier::terminationRequested, [&](tw::platform::TerminationReason) {
+            ending = true;
+            os.prompter.answerWithoutBoxes();
+            if (running)
+                running->shutdown();
+            QCoreApplication::exit(0);
+        });
+
     // Single instance: a second start hands its command line to the running copy and ends.
     const QString path = tw::CommandLinePath(QByteArray::fromStdString(commandLine.path), os.prompter);
+    if (ending)
+        return static_cast<int>(tw::core::ExitStatus::Done);
     tw::MarkStartUp("services");
     tw::platform::LocalSocketInstance instance;
     switch (tw::ClaimOrHandOver(os.settings, os.prompter, instance, path)) {
@@ -225,18 +243,19 @@ int main(int argc, char* argv[])
     tw::MarkStartUp("single instance claimed");
     tw::MainWindow window({ os.prompter, os.systemColors, os.settings, os.clipboard, os.screen, os.fileDialogs, os.tray,
         os.colorDialog, os.associations, os.shell, os.portal });
+    running = &window;
     tw::MarkStartUp("main window built");
     window.setCommandLine(path);
     window.continueFormLoad();
+    // Ended while the file named on the command line was being reported: the shutdown is done.
+    if (ending)
+        return static_cast<int>(tw::core::ExitStatus::Done);
     tw::MarkStartUp("settings restored");
     window.show();
     tw::MarkStartUp("shown");
     instance.setReceiver([&window](const QString& handedOver) { window.receiveHandOver(handedOver); });
     QObject::connect(&window, &tw::MainWindow::startUpFinished, &window, [] { tw::platform::ReleaseFreedMemory(); });
-    // Ended by the system (kill, Ctrl+C in a terminal, a closed terminal, the session ending): the same
-    // orderly shutdown as closing the window, so the settings are saved and "Cap" is emptied. A request that
-    // came during start-up waits in the notifier until the event loop runs.
-    QObject::connect(&terminations, &tw::platform::UnixSignalNotifier::terminationRequested, &window,
-        [&window](tw::platform::TerminationReason) { window.shutdown(); });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    running = nullptr;
+    return status;
 }

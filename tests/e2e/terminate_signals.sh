@@ -41,4 +41,40 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || { echo "SIGTERM with the stylesheet editor open: status $status" >&2; exit 1; }
-echo "each signal took the orderly shutdown, also with the stylesheet editor open"
+
+# A termination request ends the program within moments whatever box is up, and a message it would show on the
+# way out goes to standard error, since nobody may be left to answer it.
+# Usage: end_while_box_shown SCENE; the program runs as $pid with its standard error going to $errors.
+end_while_box_shown() {
+    kill -TERM "$pid"
+    wait_until 3 "the program to end after SIGTERM ($1)" process_ended "$pid" || exit 1
+    status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || { echo "SIGTERM ($1): status $status" >&2; exit 1; }
+    window_gone '^Tintwise Color Picker' || { echo "SIGTERM ($1): a window is still shown" >&2; exit 1; }
+}
+
+# Before the window is built: the name on the command line cannot be read, and its message is up.
+make_home $'[Main]\nblnCodesTip=True\n'
+errors=$home/errors
+"$program" "$home/$(printf 'caf\xe9.tcpc')" 2>"$errors" &
+pid=$!
+wait_for_window '^Tintwise Color Picker$' >/dev/null
+end_while_box_shown "message before the window"
+rm -rf "$home"
+
+# The settings cannot be written, and the tip of a first start is up: the shutdown's failed write is told on
+# standard error with the path, not in a box that would hold the program.
+make_home
+errors=$home/errors
+rm -rf "$XDG_CONFIG_HOME/tintwise-color-picker"
+touch "$XDG_CONFIG_HOME/tintwise-color-picker"
+"$program" 2>"$errors" &
+pid=$!
+wait_for_window '^Tintwise Color Picker Tip$' >/dev/null
+end_while_box_shown "settings that cannot be written"
+# The program's own message (the log lines name the path too), then the path with the reason.
+grep -q '^tintwise-color-picker: ' "$errors" && grep -qxF "$XDG_CONFIG_HOME/tintwise-color-picker: Not a directory" "$errors" ||
+    { echo "the failed save was not told on standard error:" >&2; cat "$errors" >&2; exit 1; }
+echo "each signal took the orderly shutdown, also with the stylesheet editor open or a message shown"

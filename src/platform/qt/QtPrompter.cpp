@@ -1,9 +1,11 @@
 #include "platform/qt/QtPrompter.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QScreen>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tw::platform {
 
@@ -76,10 +78,25 @@ namespace {
         box.move(placed.topLeft());
     }
 
+    // Escape or the close button: the safe answer of the box.
+    PromptAnswer ClosingAnswer(PromptButtons buttons)
+    {
+        if (buttons == PromptButtons::YesNo)
+            return PromptAnswer::No;
+        return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
+    }
+
 } // namespace
 
 PromptAnswer QtPrompter::ask(QWidget* parent, const Prompt& prompt)
 {
+    if (m_withoutBoxes) {
+        const QByteArray line
+            = (QCoreApplication::applicationName() + QStringLiteral(": ") + prompt.text + u'\n').toLocal8Bit();
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+        std::fflush(stderr);
+        return ClosingAnswer(prompt.buttons);
+    }
     CentredBox box(ToQtIcon(prompt.icon), prompt.title, QString(), QMessageBox::NoButton, parent);
     // The text often carries what the user typed or a file held; left to guess, the box would render
     // "<h1>x</h1>" as a heading. Set before the text, so no guess is ever made.
@@ -109,10 +126,7 @@ PromptAnswer QtPrompter::ask(QWidget* parent, const Prompt& prompt)
     case QMessageBox::Ok:
         return PromptAnswer::Ok;
     default:
-        // Escape or the close button: the safe answer of the box.
-        if (prompt.buttons == PromptButtons::YesNo)
-            return PromptAnswer::No;
-        return prompt.buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
+        return ClosingAnswer(prompt.buttons);
     }
 }
 
