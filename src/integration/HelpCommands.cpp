@@ -44,14 +44,6 @@ namespace {
 
 } // namespace
 
-const QStringList& HelpCommands::manualImages()
-{
-    static const QStringList images = { QStringLiteral("main-window.png"), QStringLiteral("compact.png"),
-        QStringLiteral("history.png"), QStringLiteral("mini-picker.png"), QStringLiteral("html-editor.png"),
-        QStringLiteral("dark-scheme.png"), QStringLiteral("web-section.png"), QStringLiteral("frozen-pick.png") };
-    return images;
-}
-
 HelpCommands::HelpCommands(const Options& options, Services services, Menu menu, QWidget& window)
     : QObject(&window)
     , m_services(services)
@@ -118,12 +110,19 @@ void HelpCommands::uninstall()
         return;
     }
     const QString programName = QFileInfo(shell.programPath()).fileName();
+    // Only the files the program came with, where they still are as it shipped them: a file of the same name that
+    // another program or the user put there stays, and so does anything a link leads to. The question names them.
+    const QStringList shipped = shell.shippedFiles();
+    const QString manual = shell.manualPath();
+    QStringList toRemove { shell.programPath() };
+    toRemove << shipped;
     const platform::Prompt sure { tr("Are you sure you want to uninstall Tintwise Color Picker?\n\n"
                                      "Tintwise Color Picker will close to finalize the uninstallation "
                                      "process. Tintwise Color Picker's registry settings and its program "
                                      "file, %1, will be deleted, effectively removing any traces left by "
                                      "Tintwise Color Picker.")
-                                      .arg(programName),
+                                      .arg(programName)
+            + QStringLiteral("\n\n") + tr("These files will be removed:\n%1").arg(toRemove.join(u'\n')),
         QString::fromLatin1(kAppTitle), core::MessageIcon::Exclamation, PromptButtons::YesNo, PromptAnswer::No };
     if (m_services.prompter.ask(&m_window, sure) != PromptAnswer::Yes)
         return;
@@ -149,27 +148,32 @@ void HelpCommands::uninstall()
             failures << removed.failure().text();
         shell.removeEmptyFolder(shell.settingsFolder());
 
-        const QString manual = shell.manualPath();
-        if (!QFileInfo(manual).isFile()) {
+        if (!shipped.contains(manual)) {
             tell(tr("Tintwise Color Picker Help file could not be found. It is possible the file was moved, "
                     "renamed, or has already been deleted.\n\n")
                     + QCoreApplication::translate("HelpCommands", kNothingAffected),
                 core::MessageIcon::Exclamation);
-        } else if (const auto removed = shell.removeFile(manual); !removed.ok()) {
+        } else if (const auto gone = shell.removeShippedFile(manual); !gone.ok()) {
             tell(tr("Tintwise Color Picker Help file could not be deleted. It is possible the file is open "
                     "right now or that it was moved, renamed, or has already been deleted.\n\n")
                     + QCoreApplication::translate("HelpCommands", kNothingAffected) + QStringLiteral("\n\n")
-                    + removed.failure().text(),
+                    + gone.failure().text(),
                 core::MessageIcon::Exclamation);
-        } else {
-            const QString images = QFileInfo(manual).absolutePath() + QStringLiteral("/Help-images");
-            for (const QString& image : manualImages()) {
-                if (QFileInfo::exists(images + QLatin1Char('/') + image))
-                    if (const auto gone = shell.removeFile(images + QLatin1Char('/') + image); !gone.ok())
-                        failures << gone.failure().text();
-            }
-            shell.removeEmptyFolder(images);
         }
+        // The manual's pictures, whatever became of the manual, and their folder once it is empty.
+        const QString manualFolder = QFileInfo(manual).absolutePath();
+        QStringList folders;
+        for (const QString& picture : shipped) {
+            if (picture == manual)
+                continue;
+            if (const auto gone = shell.removeShippedFile(picture); !gone.ok())
+                failures << gone.failure().text();
+            const QString folder = QFileInfo(picture).absolutePath();
+            if (folder != manualFolder && !folders.contains(folder))
+                folders << folder;
+        }
+        for (const QString& folder : folders)
+            shell.removeEmptyFolder(folder);
         // Linux lets a running program remove its own file; it ends right after.
         if (const auto removed = shell.removeFile(shell.programPath()); !removed.ok())
             failures << removed.failure().text();

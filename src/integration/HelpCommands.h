@@ -39,9 +39,6 @@ public:
     // The About box stands on top as the main window does (Option::OnTop).
     HelpCommands(const Options& options, Services services, Menu menu, QWidget& window);
 
-    // The pictures of the manual, in the folder "Help-images" beside it; the uninstaller removes them with it.
-    static const QStringList& manualImages();
-
     void openManual();
     void checkForUpdates();
     void showAbout();

@@ -44,9 +44,15 @@ public:
     virtual bool openUrl(const QUrl& url) = 0;
     // Starts the desktop's system information tool; false when none is installed.
     virtual bool startSystemInformation() = 0;
+    // The manual and its pictures where they are as the program shipped them: regular files of the shipped content,
+    // reached from the manual's folder without a symbolic link. A file of the same name with other content belongs
+    // to someone else and is not listed. The manual first.
+    virtual QStringList shippedFiles() const = 0;
+    // Removes one of those, only while it still is as shipped; the reason otherwise.
+    virtual Done removeShippedFile(const QString& path) = 0;
     // Removes one file; the reason when that failed.
     virtual Done removeFile(const QString& path) = 0;
-    // Removes a folder only when it is empty.
+    // Removes a folder only when it is empty (never the folder a link leads to).
     virtual void removeEmptyFolder(const QString& path) = 0;
     // What a bug report needs: versions, platform plugin, session type, screens and their scales.
     virtual QStringList systemReport() const = 0;

@@ -55,6 +55,8 @@ struct FakeShell : platform::Shell {
     bool browserWorks = true;
     bool systemTool = false;
     QList<QUrl> opened;
+    // What shippedFiles() answers: the files there as the program shipped them.
+    QStringList shipped;
     QStringList removed;
     QStringList removedFolders;
     int systemToolStarts = 0;
@@ -72,6 +74,14 @@ struct FakeShell : platform::Shell {
     {
         ++systemToolStarts;
         return systemTool;
+    }
+    QStringList shippedFiles() const override { return shipped; }
+    platform::Done removeShippedFile(const QString& path) override
+    {
+        if (!shipped.contains(path))
+            return platform::Failure { path, QStringLiteral("not shipped") };
+        removed.append(path);
+        return {};
     }
     platform::Done removeFile(const QString& path) override
     {

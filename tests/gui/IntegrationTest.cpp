@@ -44,6 +44,7 @@ struct HelpFixture {
         // The program's folder is a real one, so the check that it can be written has something to look at.
         fakes.shell.program = dir.path() + QStringLiteral("/tintwise-color-picker");
         fakes.shell.manual = dir.path() + QStringLiteral("/Help.html");
+        fakes.shell.shipped = { fakes.shell.manual, dir.path() + QStringLiteral("/Help-images/history.png") };
         QFile manual(fakes.shell.manual);
         if (!manual.open(QIODevice::WriteOnly))
             qFatal("no manual");
@@ -233,7 +234,10 @@ private Q_SLOTS:
         QCOMPARE(f.fakes.associations.removals, removed ? 1 : 0);
         QCOMPARE(f.settingsLeft(), !removed);
         QCOMPARE(f.fakes.shell.removed,
-            removed ? QStringList({ f.fakes.shell.manual, f.fakes.shell.program }) : QStringList());
+            removed ? f.fakes.shell.shipped + QStringList { f.fakes.shell.program } : QStringList());
+        QCOMPARE(f.fakes.shell.removedFolders,
+            removed ? QStringList({ f.fakes.shell.settings, f.dir.path() + QStringLiteral("/Help-images") })
+                    : QStringList());
         if (bySystem)
             QVERIFY(f.fakes.prompter.texts().last().startsWith(
                 QStringLiteral("This program was installed by the system's package manager.")));
@@ -241,26 +245,32 @@ private Q_SLOTS:
             QCOMPARE(f.fakes.prompter.texts().last(),
                 QStringLiteral("You must run Tintwise Color Picker as a Windows administrator to uninstall it. You "
                                "are NOT running as an administrator."));
+        const QStringList named { f.fakes.shell.program, f.fakes.shell.manual, f.fakes.shell.shipped[1] };
         if (!answers.isEmpty())
             QCOMPARE(f.fakes.prompter.prompts[0].text,
                 QStringLiteral("Are you sure you want to uninstall Tintwise Color Picker?\n\nTintwise Color Picker "
                                "will close to finalize the uninstallation process. Tintwise Color Picker's registry "
                                "settings and its program file, tintwise-color-picker, will be deleted, effectively "
-                               "removing any traces left by Tintwise Color Picker."));
+                               "removing any traces left by Tintwise Color Picker.\n\nThese files will be removed:\n")
+                    + named.join(u'\n'));
     }
 
     void aMissingManualIsToldAndTheUninstallGoesOn()
     {
+        // The manual is gone, or a file of its name is someone else's: it is neither named in the question nor
+        // removed, it is said to be missing, and the pictures that are the program's own go all the same.
         HelpFixture f;
-        f.fakes.shell.manual = f.dir.path() + QStringLiteral("/moved/Help.html");
+        f.fakes.shell.shipped.removeFirst();
         f.fakes.prompter.answers = { PromptAnswer::Yes, PromptAnswer::Ok };
         f.uninstallAction.trigger();
+        QVERIFY(f.fakes.prompter.prompts[0].text.endsWith(QStringLiteral("These files will be removed:\n")
+            + f.fakes.shell.program + u'\n' + f.fakes.shell.shipped[0]));
         QVERIFY(f.fakes.prompter.texts().contains(
             QStringLiteral("Tintwise Color Picker Help file could not be found. It is possible the file was moved, "
                            "renamed, or has already been deleted.\n\nThis will not affect the rest of the uninstall "
                            "process.")));
         QVERIFY(f.ended);
-        QCOMPARE(f.fakes.shell.removed, QStringList { f.fakes.shell.program });
+        QCOMPARE(f.fakes.shell.removed, f.fakes.shell.shipped + QStringList { f.fakes.shell.program });
     }
 
     void anUninstalledProgramEndsWithoutWritingItsSettingsAgain()

@@ -1,5 +1,7 @@
 #include "platform/qt/QtShell.h"
 
+#include "platform/qt/ShippedFiles.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,8 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace tw::platform {
 
@@ -61,6 +65,30 @@ bool QtShell::startSystemInformation()
             return true;
     }
     return false;
+}
+
+QStringList QtShell::shippedFiles() const
+{
+    const QString folder = QFileInfo(manualPath()).absolutePath();
+    QStringList present;
+    for (const ShippedFile& file : ShippedManual()) {
+        if (IsAsShipped(folder, file))
+            present << folder + u'/' + QString::fromUtf8(file.name);
+    }
+    // The manual first: the rest are its pictures.
+    std::stable_partition(
+        present.begin(), present.end(), [&](const QString& path) { return path == folder + u'/' + kManual; });
+    return present;
+}
+
+Done QtShell::removeShippedFile(const QString& path)
+{
+    const QString folder = QFileInfo(manualPath()).absolutePath();
+    for (const ShippedFile& file : ShippedManual()) {
+        if (path == folder + u'/' + QString::fromUtf8(file.name))
+            return RemoveIfAsShipped(folder, file);
+    }
+    return Failure { path, QCoreApplication::translate("ShippedFiles", "it is not a file the program came with") };
 }
 
 Done QtShell::removeFile(const QString& path)

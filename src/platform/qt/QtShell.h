@@ -15,6 +15,8 @@ public:
     QString settingsFolder() const override { return m_settingsFolder; }
     bool openUrl(const QUrl& url) override;
     bool startSystemInformation() override;
+    QStringList shippedFiles() const override;
+    Done removeShippedFile(const QString& path) override;
     Done removeFile(const QString& path) override;
     void removeEmptyFolder(const QString& path) override;
     QStringList systemReport() const override;
