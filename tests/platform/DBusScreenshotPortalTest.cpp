@@ -1,5 +1,6 @@
 #include "platform/qt/DBusScreenshotPortal.h"
 
+#include <QBuffer>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDateTime>
@@ -183,6 +184,24 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(photo));
         QVERIFY(QFileInfo::exists(fresh));
         stopPortal(portal);
+    }
+
+    void aPictureOfALargeDesktopIsReadAndALargerClaimRefused()
+    {
+        // 6000 x 6000 pixels decode to more than Qt's default budget of 128 MiB.
+        QImage large(6000, 6000, QImage::Format_RGB32);
+        large.fill(qRgb(1, 2, 3));
+        large.setPixel(5999, 5999, qRgb(200, 100, 50));
+        QByteArray file;
+        QBuffer buffer(&file);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && large.save(&buffer, "PNG"));
+        large = QImage();
+        const QImage read = tw::platform::DecodeDesktopPicture(file, qint64(6000) * 6000);
+        QCOMPARE(read.size(), QSize(6000, 6000));
+        QCOMPARE(read.pixel(5999, 5999), qRgb(200, 100, 50));
+        // A desktop with fewer pixels cannot have made it.
+        QVERIFY(tw::platform::DecodeDesktopPicture(file, qint64(6000) * 6000 - 1).isNull());
+        QVERIFY(tw::platform::DecodeDesktopPicture("not a picture", qint64(6000) * 6000).isNull());
     }
 
     void withoutAPortalTheServiceIsMissing()

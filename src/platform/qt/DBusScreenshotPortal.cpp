@@ -2,6 +2,7 @@
 
 #include "platform/ColorConversion.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
@@ -71,13 +73,11 @@ namespace {
     // the file format. Nothing the portal writes for a screenshot comes near it.
     qint64 LargestPictureFile()
     {
-        qint64 pixels = 0;
-        for (const QScreen* screen : QGuiApplication::screens()) {
-            const QSize size = screen->geometry().size() * screen->devicePixelRatio();
-            pixels += qint64(size.width()) * size.height();
-        }
-        return std::max<qint64>(pixels, 1920 * 1080) * 4 * 2 + (1 << 20);
+        return LargestDesktopPixels() * 4 * 2 + (1 << 20);
     }
+
+    // The most Qt may allocate for one decoded picture here, in MiB: 16384 x 16384 pixels.
+    constexpr qint64 kLargestDecodeMiB = 1024;
 
     QString Refusal(const char* text)
     {
@@ -128,7 +128,7 @@ namespace {
             ::close(fd);
         QImage image;
         if (bytes.size() == info.st_size)
-            image.loadFromData(bytes);
+            image = DecodeDesktopPicture(bytes, LargestDesktopPixels());
         // The file was made for this pick alone; left behind it would fill the user's picture folder. It goes only
         // while the name still is the file that was read.
         struct stat now { };
@@ -215,6 +215,41 @@ namespace {
     };
 
 } // namespace
+
+qint64 LargestDesktopPixels()
+{
+    qint64 added = 0;
+    QRect bounds;
+    qreal sharpest = 1;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QSize size = screen->geometry().size() * screen->devicePixelRatio();
+        added += qint64(size.width()) * size.height();
+        bounds |= screen->geometry();
+        sharpest = std::max(sharpest, screen->devicePixelRatio());
+    }
+    const qint64 drawn = qint64(std::ceil(bounds.width() * sharpest)) * qint64(std::ceil(bounds.height() * sharpest));
+    return std::max({ added, drawn, qint64(1920) * 1080 });
+}
+
+QImage DecodeDesktopPicture(const QByteArray& file, qint64 largestPixels)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (!size.isValid() || pixels > largestPixels)
+        return {};
+    // Four bytes a pixel, and one MiB over for the rounding; Qt's own budget where that is more.
+    const int previous = QImageReader::allocationLimit();
+    const qint64 needed = std::min(kLargestDecodeMiB, (pixels * 4 >> 20) + 1);
+    QImageReader::setAllocationLimit(std::max(previous, int(needed)));
+    QImage image = reader.read();
+    QImageReader::setAllocationLimit(previous);
+    return image;
+}
 
 DBusScreenshotPortal::DBusScreenshotPortal(std::chrono::milliseconds answerTime, QObject* parent)
     : QObject(parent)
