@@ -38,7 +38,8 @@ void WriteAll(const QString& path, const QByteArray& bytes)
 
 QStringList CorruptCopies(const QString& directory)
 {
-    return QDir(directory).entryList({ QStringLiteral("settings.ini.corrupt-*") }, QDir::Files | QDir::Dirs);
+    return QDir(directory).entryList(
+        { QStringLiteral("settings.ini.corrupt-*") }, QDir::Files | QDir::Dirs | QDir::System);
 }
 
 unsigned ModeOf(const QString& path)
@@ -272,7 +273,9 @@ private Q_SLOTS:
         QTest::newRow("larger than any settings file")
             << QByteArray("[Main]\nx=") + QByteArray(IniSettingsStore::kMaxFileSize, 'a') + "\n"
             << corrupt;
-        QTest::newRow("a folder in its place") << QByteArray() << static_cast<int>(FileState::Unreadable);
+        // No file to read: a folder, or a pipe nobody writes to, which must not hold the start.
+        QTest::newRow("a folder in its place") << QByteArray("folder") << static_cast<int>(FileState::Unreadable);
+        QTest::newRow("a pipe in its place") << QByteArray("pipe") << static_cast<int>(FileState::Unreadable);
     }
     void aDamagedFileReadsAsDefaultsAndIsKeptAside()
     {
@@ -280,8 +283,10 @@ private Q_SLOTS:
         QFETCH(int, expectedState);
         const bool folder = expectedState == static_cast<int>(FileState::Unreadable);
         QDir().mkpath(QFileInfo(m_path).path());
-        if (folder)
+        if (content == "folder")
             QVERIFY(QDir().mkpath(m_path));
+        else if (content == "pipe")
+            QVERIFY(::mkfifo(QFile::encodeName(m_path).constData(), 0600) == 0);
         else
             WriteAll(m_path, content);
 

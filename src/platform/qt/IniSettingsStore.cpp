@@ -345,7 +345,9 @@ void IniSettingsStore::load() const
     m_values.clear();
     m_stamp = {};
     const QByteArray path = NativePath(m_filePath);
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a pipe in the file's place would hold the program, and every --convert --format, for ever.
+    // Anything but a regular file then reads as unreadable.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         struct stat info { };
@@ -586,7 +588,7 @@ bool IniSettingsStore::modify(Edit edit)
     index();
     m_state = FileState::Valid;
     m_stamp = {};
-    const int fd = ::open(NativePath(m_filePath).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(NativePath(m_filePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat info { };
     if (fd >= 0 && ::fstat(fd, &info) == 0) {
         m_stamp = Stamp::of(info);
