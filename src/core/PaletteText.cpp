@@ -93,7 +93,14 @@ std::optional<ColorText> ParseColorText(std::string_view text)
 {
     if (!text.starts_with('1') && !text.starts_with('2'))
         return std::nullopt;
-    const auto value = ParseColorValue(text.substr(1));
+    // A colour of the desktop's scheme is saved as its constant, which is negative in decimal.
+    const std::string_view number = text.substr(1);
+    std::int32_t constant = 0;
+    const auto [last, error] = std::from_chars(number.data(), number.data() + number.size(), constant);
+    if (number.starts_with('-') && error == std::errc() && last == number.data() + number.size()
+        && IsSystemColorConstant(constant))
+        return ColorText { text[0] - '0', constant };
+    const auto value = ParseColorValue(number);
     if (!value)
         return std::nullopt;
     return ColorText { text[0] - '0', *value };

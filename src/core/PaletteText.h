@@ -37,7 +37,8 @@ struct ColorText {
     friend bool operator==(const ColorText&, const ColorText&) = default;
 };
 std::string BuildColorText(ColorText text);
-// The digit must be followed by a whole number that is an ordinary colour; anything else is no colour.
+// The digit must be followed by a whole number that is an ordinary colour or one of the constants of the desktop's
+// colour scheme (negative, 0x80000000 to 0x80000018), which the reader resolves; anything else is no colour.
 std::optional<ColorText> ParseColorText(std::string_view text);
 
 } // namespace tw::core

@@ -28,11 +28,12 @@ namespace {
 } // namespace
 
 ColorFiles::ColorFiles(WorkingColors& colors, Palette& palette, CurrentFile& currentFile, Menu menu,
-    FileServices services, QWidget& window)
+    FileServices services, const platform::SystemColors& systemColors, QWidget& window)
     : QObject(&window)
     , m_colors(colors)
     , m_palette(palette)
     , m_currentFile(currentFile)
+    , m_systemColors(systemColors)
     , m_services(services)
     , m_window(window)
     , m_random(core::SystemUnitRandom())
@@ -57,8 +58,13 @@ void ColorFiles::openColor(ColorSlot slot)
             core::MessageIcon::Exclamation);
         return;
     }
-    m_colors.take(slot, color->value);
+    m_colors.take(slot, resolved(color->value));
     m_currentFile.setName(QFileInfo(path).fileName());
+}
+
+core::ColorValue ColorFiles::resolved(core::ColorValue value) const
+{
+    return core::ResolveSystemColor(value, [this](int index) { return m_systemColors.systemColor(index); });
 }
 
 void ColorFiles::saveColor(ColorSlot slot)
@@ -95,7 +101,7 @@ bool ColorFiles::openCommandLineFile(const QString& path)
         return false;
     }
     if (color)
-        m_colors.take(color->digit == 1 ? ColorSlot::One : ColorSlot::Two, color->value, WithoutRecord());
+        m_colors.take(color->digit == 1 ? ColorSlot::One : ColorSlot::Two, resolved(color->value), WithoutRecord());
     else
         m_palette.set(*palette);
     m_currentFile.setName(file.fileName());

@@ -2,6 +2,7 @@
 #include "core/FileText.h"
 #include "files/FileCommands.h"
 #include "model/ColorSlot.h"
+#include "platform/SystemColors.h"
 
 #include <QObject>
 
@@ -24,8 +25,9 @@ public:
         QAction* mnuSave1;
         QAction* mnuSave2;
     };
+    // The desktop's colours resolve a colour file that holds one of its scheme's constants.
     ColorFiles(WorkingColors& colors, Palette& palette, CurrentFile& currentFile, Menu menu, FileServices services,
-        QWidget& window);
+        const platform::SystemColors& systemColors, QWidget& window);
 
     // A file saved from either colour opens as either colour; the history records the colour.
     void openColor(ColorSlot slot);
@@ -40,9 +42,13 @@ public:
     bool openHandedOverFile(const QString& path);
 
 private:
+    // A constant of the desktop's colour scheme as the colour it shows now; any other value as it is.
+    core::ColorValue resolved(core::ColorValue value) const;
+
     WorkingColors& m_colors;
     Palette& m_palette;
     CurrentFile& m_currentFile;
+    const platform::SystemColors& m_systemColors;
     FileServices m_services;
     QWidget& m_window;
     core::UnitRandom m_random;

@@ -186,7 +186,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     d->fraPal->setNewPaletteCommand([this] { d->paletteFiles->newPalette(); });
     d->colorFiles = new ColorFiles(d->colors, d->palette, *d->currentFile,
         { d->menu.mnuOpen1, d->menu.mnuOpen2, d->menu.mnuSave1, d->menu.mnuSave2 },
-        { services.prompter, services.fileDialogs }, *this);
+        { services.prompter, services.fileDialogs }, services.systemColors, *this);
 
     d->visibleRows = new VisibleRows(d->options, *d->Frame1, *d->Frame2,
         { d->menu.mnuVCode0, d->menu.mnuVCode1,

@@ -260,8 +260,12 @@ namespace {
         EXPECT_EQ(ParseColorText("116777215"), (ColorText { 1, 16777215 }));
         EXPECT_EQ(ParseColorText("20"), (ColorText { 2, 0 }));
         EXPECT_EQ(ParseColorText("2033023"), (ColorText { 2, 33023 }));
+        // A colour of the desktop's scheme (button face, 0x8000000F; the last constant, 0x80000018).
+        EXPECT_EQ(ParseColorText("1-2147483633"), (ColorText { 1, static_cast<ColorValue>(0x8000000Fu) }));
+        EXPECT_EQ(ParseColorText("2-2147483624"), (ColorText { 2, static_cast<ColorValue>(0x80000018u) }));
+        EXPECT_EQ(BuildColorText({ 1, static_cast<ColorValue>(0x8000000Fu) }), "1-2147483633");
         for (const char* text : { "", "1", "2", "3255", "0255", "1abc", "1 255", "1255 ", "1+255", "1-1", "116777216",
-                 "1255.0", "19999999999999", "Pal 1" })
+                 "1255.0", "19999999999999", "Pal 1", "1-2147483623", "1-", "1--2147483633" })
             EXPECT_FALSE(ParseColorText(text).has_value()) << text;
     }
 

@@ -183,13 +183,20 @@ private Q_SLOTS:
     void commandLineOpensEitherKindWithoutHistory_data()
     {
         QTest::addColumn<QString>("plain");
-        QTest::newRow("colour 1") << "133023";
-        QTest::newRow("colour 2") << "233023";
-        QTest::newRow("palette") << QString::fromStdString(core::BuildPaletteText(core::EmptyPalette()));
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("colour 1") << "133023" << kOrange << "#FF8000";
+        QTest::newRow("colour 2") << "233023" << kOrange << "#FF8000";
+        // Button face (0x8000000F), as the fake desktop scheme shows it (0x123456).
+        QTest::newRow("a colour of the desktop's scheme") << "2-2147483633" << 0x123456 << "#563412";
+        QTest::newRow("palette") << QString::fromStdString(core::BuildPaletteText(core::EmptyPalette())) << 0
+                                 << "#000000";
     }
     void commandLineOpensEitherKindWithoutHistory()
     {
         QFETCH(QString, plain);
+        QFETCH(int, expected);
+        QFETCH(QString, html);
         QTemporaryDir folder;
         const QString path = WriteEncoded(folder, QStringLiteral("given.tcpx"), plain.toStdString());
         StartedWith start(path);
@@ -200,10 +207,10 @@ private Q_SLOTS:
         const bool palette = plain.startsWith(QStringLiteral("Pal"));
         const bool two = plain.startsWith(QLatin1Char('2'));
         QCOMPARE(start.window.paletteModel().colors(), palette ? core::EmptyPalette() : core::DefaultPalette());
-        QCOMPARE(Look(start.window).color(ColorSlot::One), !palette && !two ? kOrange : 0);
-        QCOMPARE(Look(start.window).color(ColorSlot::Two), two ? kOrange : 0);
-        QCOMPARE(Look(start.window).codeFrame(two ? ColorSlot::Two : ColorSlot::One)->field(CodeField::Html)->text(),
-            palette ? QStringLiteral("#000000") : QStringLiteral("#FF8000"));
+        QCOMPARE(Look(start.window).color(ColorSlot::One), !palette && !two ? expected : 0);
+        QCOMPARE(Look(start.window).color(ColorSlot::Two), two ? expected : 0);
+        QCOMPARE(
+            Look(start.window).codeFrame(two ? ColorSlot::Two : ColorSlot::One)->field(CodeField::Html)->text(), html);
         QVERIFY(Look(start.window).lblEmpty()->isHidden());
         QVERIFY(Look(start.window).lblEmpty2()->isHidden());
         // After start-up the history records again.
