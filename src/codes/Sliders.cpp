@@ -57,6 +57,9 @@ namespace {
         // A slide takes the focus when used, so that leaving it records the colour.
         slide->setFocusPolicy(Qt::StrongFocus);
         slide->setTracking(true);
+        // A scroll bar answers the keys and the wheel as a page scrolls (Up and Left move the content back); a
+        // slide answers them as a slider does: Right and Up raise the value, as the thumb moves right.
+        slide->setInvertedControls(false);
         return slide;
     }
 
@@ -155,8 +158,15 @@ void Sliders::buildFrame(QWidget& window)
     }
 
     // showCurrent writes the selector with its signals blocked: what arrives here is a choice of the user.
-    connect(m_combo, &QComboBox::currentIndexChanged, this,
-        [this](int index) { m_colors.setCurrent(SlotOfListIndex(index)); });
+    // Choosing a colour shows it afresh: its RGB and HSL fields are written from the colour itself, as after any
+    // change (an HSL triple kept from stepping gives way to the colour's own).
+    connect(m_combo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const ColorSlot slot = SlotOfListIndex(index);
+        if (m_colors.isSet(slot))
+            m_colors.take(slot, m_colors.color(slot), WithoutRecord());
+        else
+            m_colors.setCurrent(slot);
+    });
     // The box hands the user's choice to the options; the box and the frame follow them.
     connect(m_expand, &QCheckBox::toggled, this, [this](bool expanded) { m_options.setOn(Option::Expand, expanded); });
     connect(&m_options, &Options::changed, this, [this](Option option, int value) {
@@ -249,7 +259,14 @@ void Sliders::step(ColorSlot slot, CodeField field, int delta)
 
 void Sliders::stepRgb(ColorSlot slot, CodeField field, int delta)
 {
+    // The colour is made of what the three RGB fields show, an entry in a sibling field that was not confirmed yet
+    // included; a field that holds no channel keeps the colour's own.
     core::Rgb rgb = core::SplitColor(m_colors.color(slot));
+    for (const CodeField each : { CodeField::Red, CodeField::Green, CodeField::Blue }) {
+        const std::optional<int> shown = FieldInteger(frame(slot).field(each));
+        if (each != field && shown && *shown >= 0 && *shown <= 255)
+            (each == CodeField::Red ? rgb.red : each == CodeField::Green ? rgb.green : rgb.blue) = *shown;
+    }
     int& channel = field == CodeField::Red ? rgb.red : field == CodeField::Green ? rgb.green : rgb.blue;
     const int shown = FieldInteger(frame(slot).field(field)).value_or(channel);
     const core::RgbFieldCheck check = core::CheckRgbField(std::to_string(shown + delta));

@@ -198,6 +198,53 @@ private Q_SLOTS:
         QCOMPARE(Look(f.window).color(ColorSlot::Two), 0x00C800);
     }
 
+    void slidesAnswerTheKeysAsTheirThumbMoves()
+    {
+        MainWindowFixture f;
+        Look(f.window).Check1()->click();
+        QScrollBar* red = Look(f.window).hsbRed();
+        red->setFocus();
+        const QList<std::pair<Qt::Key, int>> keys
+            = { { Qt::Key_Right, 1 }, { Qt::Key_Up, 2 }, { Qt::Key_Left, 1 }, { Qt::Key_Down, 0 } };
+        for (const auto& [key, expected] : keys) {
+            QTest::keyClick(red, key);
+            QCOMPARE(red->value(), expected);
+            QCOMPARE(Look(f.window).color(ColorSlot::One), expected);
+        }
+    }
+
+    void aStepTakesAnUnconfirmedEntryOfASiblingField()
+    {
+        MainWindowFixture f;
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QLineEdit* green = Look(f.window).codeFrame(ColorSlot::One)->field(CodeField::Green);
+        green->setFocus(Qt::MouseFocusReason);
+        green->selectAll();
+        QTest::keyClicks(green, QStringLiteral("50"));
+        Step(Spin(f, "vsRed"), +1);
+        QCOMPARE(Look(f.window).color(ColorSlot::One), core::MakeColor(1, 50, 0));
+        QCOMPARE(green->text(), QStringLiteral("50"));
+        QCOMPARE(f.text(ColorSlot::One, CodeField::Red), QStringLiteral("1"));
+    }
+
+    void choosingAColourShowsItsOwnHsl()
+    {
+        // Grey 100: a Hue step keeps the stepped triple 161, 0, 95 in the fields although the colour it gives,
+        // grey 101, is 160, 0, 96 of its own; choosing the colour in Combo1 shows its own again.
+        MainWindowFixture f;
+        f->setColor(QString::number(core::MakeColor(100, 100, 100)), false);
+        Step(Spin(f, "vsHue"), +1);
+        QCOMPARE(f.text(ColorSlot::One, CodeField::Hue), QStringLiteral("161"));
+        QCOMPARE(f.text(ColorSlot::One, CodeField::Lum), QStringLiteral("95"));
+        Look(f.window).Check1()->click();
+        Look(f.window).Combo1()->setCurrentIndex(1);
+        Look(f.window).Combo1()->setCurrentIndex(0);
+        QCOMPARE(f.text(ColorSlot::One, CodeField::Hue), QStringLiteral("160"));
+        QCOMPARE(f.text(ColorSlot::One, CodeField::Lum), QStringLiteral("96"));
+        QCOMPARE(Look(f.window).color(ColorSlot::One), core::MakeColor(101, 101, 101));
+    }
+
     void leavingASlideRecordsItsColour()
     {
         MainWindowFixture f;
