@@ -255,12 +255,13 @@ private Q_SLOTS:
         QTest::keyClick(green, Qt::Key_Return);
         QCOMPARE(Look(f.window).color(ColorSlot::One), 0x000AFF);
 
-        // A spin step on another field leaves an unconfirmed entry here unconfirmed.
+        // A spin step on another RGB field makes the colour of what the three fields show, this entry included,
+        // which leaving the field then keeps.
         TypeInto(red, QStringLiteral("200"));
         f->findChild<QScrollBar*>(QStringLiteral("vsBlue"))->triggerAction(QAbstractSlider::SliderSingleStepSub);
         QTest::mouseClick(Field(f, QStringLiteral("txtHue")), Qt::LeftButton);
-        QCOMPARE(red->text(), QStringLiteral("255"));
-        QCOMPARE(Look(f.window).color(ColorSlot::One), 0x010AFF);
+        QCOMPARE(red->text(), QStringLiteral("200"));
+        QCOMPARE(Look(f.window).color(ColorSlot::One), 0x010AC8);
     }
 
     void theVbCodeOfBlackIsAccepted()
