@@ -33,7 +33,7 @@ namespace {
         { Option::Average, kMain, "average", StoredAs::Number, 1, 1, 9, IsAverage, WrittenAt::AtShutdown },
         { Option::Stick, kMain, "stick", StoredAs::TrueFalse, 1, 0, 1, nullptr, WrittenAt::AtShutdown },
         { Option::OnTop, kMain, "top", StoredAs::TrueFalse, 0, 0, 1, nullptr, WrittenAt::AtShutdown },
-        { Option::Compact, kMain, "hide", StoredAs::TrueFalse, 0, 0, 1, nullptr, WrittenAt::AtShutdown },
+        { Option::Compact, kMain, "hide", StoredAs::TrueFalse, 0, 0, 1, nullptr, WrittenAt::AtShutdown, "mode" },
         { Option::Transparency, kMain, "trans", StoredAs::OneTrueOfKeys, 4, 0, 4, nullptr, WrittenAt::AtShutdown },
         { Option::Scheme, kMain, "scheme", StoredAs::Number, 0, 0, core::kSchemeCount - 1, nullptr,
             WrittenAt::AtShutdown },

@@ -77,6 +77,9 @@ struct OptionRow {
     int maximum;
     bool (*accepts)(int value);
     WrittenAt written;
+    // A second key a true/false value is also written under, in the same form, for readers of the file that know the
+    // option by it. It is never read: the key itself always decides.
+    const char* alsoWrittenAs = nullptr;
 };
 
 // The table, one row per option in the order of Option.

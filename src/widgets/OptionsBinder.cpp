@@ -57,6 +57,9 @@ QList<platform::SettingsChange> OptionsBinder::ChangesOf(const OptionRow& row, i
 {
     switch (row.stored) {
     case StoredAs::TrueFalse:
+        if (row.alsoWrittenAs)
+            return { platform::BoolSetting(KeyOf(row, 0), value != 0),
+                platform::BoolSetting(QString::fromLatin1(row.alsoWrittenAs), value != 0) };
         return { platform::BoolSetting(KeyOf(row, 0), value != 0) };
     case StoredAs::ZeroOne:
     case StoredAs::Number:

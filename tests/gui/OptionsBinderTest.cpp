@@ -65,6 +65,8 @@ private Q_SLOTS:
                              << "True";
         QTest::newRow("hide") << Option::Compact << 1 << "hide"
                               << "True";
+        QTest::newRow("mode, written beside hide") << Option::Compact << 1 << "mode"
+                                                   << "True";
         QTest::newRow("transparency") << Option::Transparency << 2 << "trans2"
                                       << "True";
         QTest::newRow("scheme") << Option::Scheme << 3 << "scheme"
