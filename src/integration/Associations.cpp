@@ -20,7 +20,7 @@ namespace {
         "(*.tcpc; *.tcpp). You are NOT running as an administrator.\n\nNext time you run Tintwise Color Picker as an "
         "administrator, the file associations will automatically be set.");
     constexpr const char* kNotAdministrator
-        = QT_TRANSLATE_NOOP("Associations", "Cannot continue because you are not running as a Windows administrator!");
+        = QT_TRANSLATE_NOOP("Associations", "Cannot continue because you are not running as an administrator!");
     constexpr const char* kDebugWarning = QT_TRANSLATE_NOOP("Associations",
         "\n\nWarning: This is for debugging purposes only. If you are unsure what this will do, click \"Cancel\".");
 

@@ -23,7 +23,7 @@ namespace {
     using platform::PromptButtons;
 
     constexpr const char* kNotAllowed = QT_TRANSLATE_NOOP("HelpCommands",
-        "You must run Tintwise Color Picker as a Windows administrator to uninstall it. You are NOT running as an "
+        "You must run Tintwise Color Picker as an administrator to uninstall it. You are NOT running as an "
         "administrator.");
     constexpr const char* kInstalledBySystem = QT_TRANSLATE_NOOP("HelpCommands",
         "This program was installed by the system's package manager. As a result, you must use the "
@@ -118,7 +118,7 @@ void HelpCommands::uninstall()
     toRemove << shipped;
     const platform::Prompt sure { tr("Are you sure you want to uninstall Tintwise Color Picker?\n\n"
                                      "Tintwise Color Picker will close to finalize the uninstallation "
-                                     "process. Tintwise Color Picker's registry settings and its program "
+                                     "process. Tintwise Color Picker's settings, file associations and its program "
                                      "file, %1, will be deleted, effectively removing any traces left by "
                                      "Tintwise Color Picker.")
                                       .arg(programName)

@@ -146,7 +146,7 @@ private Q_SLOTS:
         associations.removeByHand();
         associations.addByHand();
         QCOMPARE(fakes.prompter.texts(),
-            QStringList(2, QStringLiteral("Cannot continue because you are not running as a Windows administrator!")));
+            QStringList(2, QStringLiteral("Cannot continue because you are not running as an administrator!")));
         QCOMPARE(fakes.associations.removals, 1);
     }
 
@@ -243,15 +243,16 @@ private Q_SLOTS:
                 QStringLiteral("This program was installed by the system's package manager.")));
         if (!writable)
             QCOMPARE(f.fakes.prompter.texts().last(),
-                QStringLiteral("You must run Tintwise Color Picker as a Windows administrator to uninstall it. You "
+                QStringLiteral("You must run Tintwise Color Picker as an administrator to uninstall it. You "
                                "are NOT running as an administrator."));
         const QStringList named { f.fakes.shell.program, f.fakes.shell.manual, f.fakes.shell.shipped[1] };
         if (!answers.isEmpty())
             QCOMPARE(f.fakes.prompter.prompts[0].text,
-                QStringLiteral("Are you sure you want to uninstall Tintwise Color Picker?\n\nTintwise Color Picker "
-                               "will close to finalize the uninstallation process. Tintwise Color Picker's registry "
-                               "settings and its program file, tintwise-color-picker, will be deleted, effectively "
-                               "removing any traces left by Tintwise Color Picker.\n\nThese files will be removed:\n")
+                QStringLiteral(
+                    "Are you sure you want to uninstall Tintwise Color Picker?\n\nTintwise Color Picker "
+                    "will close to finalize the uninstallation process. Tintwise Color Picker's settings, "
+                    "file associations and its program file, tintwise-color-picker, will be deleted, effectively "
+                    "removing any traces left by Tintwise Color Picker.\n\nThese files will be removed:\n")
                     + named.join(u'\n'));
     }
 
