@@ -135,6 +135,10 @@ void ScreenSampler::followOption(Option option, int value)
         redraw();
         break;
     }
+    case Option::Compact:
+        fraZoom->setCompact(value != 0);
+        redraw();
+        break;
     case Option::Average:
         m_pipeline.setAverage(value);
         m_still->averageChanged();

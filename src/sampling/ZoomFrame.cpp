@@ -15,6 +15,7 @@ namespace tw {
 
 ZoomFrame::ZoomFrame(int viewSize, QWidget* parent)
     : QGroupBox(tr("External Color Zoom"), parent)
+    , m_viewSize(viewSize)
 {
     setObjectName(QStringLiteral("fraZoom"));
 
@@ -65,21 +66,49 @@ ZoomFrame::ZoomFrame(int viewSize, QWidget* parent)
     view->addWidget(picZoom, 0, 0);
     view->addWidget(vsbZoomY, 0, 1);
     view->addWidget(hsbZoomX, 1, 0);
-    auto* options = new QGridLayout;
-    options->setHorizontalSpacing(6);
-    options->setVerticalSpacing(2);
-    options->addWidget(chkCross, 0, 0);
-    options->addWidget(picClear, 0, 1, 1, 2, Qt::AlignRight);
-    options->addWidget(chkGrid, 1, 0);
-    options->addWidget(lblZoom, 1, 1, Qt::AlignRight);
-    options->addWidget(cboZoom, 1, 2);
-    options->setColumnStretch(0, 1);
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(8, 6, 8, 6);
-    frame->setSpacing(6);
-    frame->addLayout(view);
-    frame->addLayout(options);
-    frame->setSizeConstraint(QLayout::SetMinimumSize);
+    m_options = new QGridLayout;
+    m_options->setHorizontalSpacing(6);
+    m_options->setVerticalSpacing(2);
+    placeOptions(false);
+    m_frame = new QVBoxLayout(this);
+    m_frame->setContentsMargins(8, 6, 8, 6);
+    m_frame->setSpacing(6);
+    m_frame->addLayout(view, 0);
+    m_frame->addLayout(m_options, 1);
+    m_frame->setSizeConstraint(QLayout::SetMinimumSize);
+}
+
+void ZoomFrame::setCompact(bool compact)
+{
+    picZoom->setViewSize(compact ? kCompactViewSize : m_viewSize);
+    m_frame->setDirection(compact ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    placeOptions(compact);
+}
+
+void ZoomFrame::placeOptions(bool compact)
+{
+    for (QWidget* option : { static_cast<QWidget*>(chkCross), static_cast<QWidget*>(chkGrid),
+             static_cast<QWidget*>(lblZoom), static_cast<QWidget*>(cboZoom), picClear })
+        m_options->removeWidget(option);
+    if (compact) {
+        // One column beside the view: Crosshair, Grid, the zoom list under its label, Clear.
+        m_options->addWidget(chkCross, 0, 0);
+        m_options->addWidget(chkGrid, 1, 0);
+        m_options->addWidget(lblZoom, 2, 0);
+        m_options->addWidget(cboZoom, 3, 0);
+        m_options->addWidget(picClear, 4, 0, Qt::AlignLeft);
+        m_options->setColumnStretch(0, 0);
+        m_options->setRowStretch(5, 1);
+        return;
+    }
+    // Under the view: Crosshair and Clear, then Grid and the zoom list with its label.
+    m_options->addWidget(chkCross, 0, 0);
+    m_options->addWidget(picClear, 0, 1, 1, 2, Qt::AlignRight);
+    m_options->addWidget(chkGrid, 1, 0);
+    m_options->addWidget(lblZoom, 1, 1, Qt::AlignRight);
+    m_options->addWidget(cboZoom, 1, 2);
+    m_options->setColumnStretch(0, 1);
+    m_options->setRowStretch(5, 0);
 }
 
 int ZoomFrame::zoomPercent() const

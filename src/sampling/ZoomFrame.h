@@ -1,8 +1,10 @@
 #pragma once
 #include <QGroupBox>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -23,6 +25,12 @@ public:
     // The zoom level of cboZoom's current entry, in percent.
     int zoomPercent() const;
 
+    // The compact window's frame: a view of 104 pixels with the options in a column beside it, so the frame is
+    // about as tall as the palette it stands in for. Otherwise the view of viewSize with the options under it.
+    // The caller redraws the view.
+    void setCompact(bool compact);
+    static constexpr int kCompactViewSize = 104;
+
     ZoomView* picZoom = nullptr;
     QScrollBar* vsbZoomY = nullptr;
     QScrollBar* hsbZoomX = nullptr;
@@ -32,6 +40,13 @@ public:
     QCheckBox* chkCross = nullptr;
     QWidget* picClear = nullptr;
     QPushButton* cmdClear = nullptr;
+
+private:
+    void placeOptions(bool compact);
+
+    int m_viewSize;
+    QBoxLayout* m_frame = nullptr;
+    QGridLayout* m_options = nullptr;
 };
 
 } // namespace tw

@@ -71,6 +71,8 @@ private Q_SLOTS:
     {
         MainWindowFixture f;
         const int width = f->width();
+        const int height = f->height();
+        const int zoomHeight = f.find<QWidget>("fraZoom")->height();
         f.find<QCheckBox>("Check1")->click();
         QVERIFY(f.find<QGroupBox>("Frame3")->isVisible());
         f.action("mnuHide")->trigger();
@@ -81,11 +83,16 @@ private Q_SLOTS:
         QVERIFY(f.find<QWidget>("fraPal")->isHidden());
         QVERIFY(f.find<QWidget>("fraZoom")->isVisible());
         QTRY_VERIFY(f->width() < width * 2 / 3);
+        // The compact window's magnifier is the small one, with its options beside it instead of under it.
+        QCOMPARE(f.find<QWidget>("picZoom")->size(), QSize(104, 104));
+        QTRY_VERIFY(f.find<QWidget>("fraZoom")->height() < zoomHeight * 2 / 3);
         f.action("mnuHide")->trigger();
         QCoreApplication::processEvents();
         QVERIFY(!f.find<QWidget>("Frame2")->isHidden());
         QVERIFY(!f.find<QWidget>("fraPal")->isHidden());
+        QCOMPARE(f.find<QWidget>("picZoom")->size(), QSize(176, 176));
         QTRY_COMPARE(f->width(), width);
+        QTRY_COMPARE(f->height(), height);
     }
 
     void schemesPaintEveryTextBoxButTheRgbFields()
