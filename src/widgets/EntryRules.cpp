@@ -27,6 +27,9 @@ EntryRules::EntryRules(Hooks hooks, QObject* parent)
 void EntryRules::add(QLineEdit* field)
 {
     field->installEventFilter(this);
+    // A code is typed or pasted, never dropped: a palette box or swatch dragged over the field would otherwise
+    // leave its decimal value inside the code, unchecked. Colours are dropped on the boxes and swatches.
+    field->setAcceptDrops(false);
     // A field that goes away takes its focus period with it.
     connect(field, &QObject::destroyed, this, [this, field] {
         if (m_owner == field)

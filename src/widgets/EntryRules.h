@@ -12,7 +12,7 @@ namespace tw {
 // the entry and keeps the focus; Tab and Shift+Tab confirm it while the field still has the focus, then move
 // on. A period that ends without a confirmation puts back the colour's own text; a switch to another window or a
 // menu does not end it, so the text typed stays. Typing on after Enter and then leaving by the mouse goes back to
-// what was confirmed.
+// what was confirmed. Nothing can be dropped into such a field.
 class EntryRules : public QObject {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -262,6 +263,26 @@ private Q_SLOTS:
         QTest::mouseClick(Field(f, QStringLiteral("txtHue")), Qt::LeftButton);
         QCOMPARE(red->text(), QStringLiteral("200"));
         QCOMPARE(Look(f.window).color(ColorSlot::One), 0x010AC8);
+    }
+
+    void nothingIsDroppedIntoAField()
+    {
+        // A palette box dragged over a field, as the window system delivers it: to the window, which finds the
+        // widget under the pointer that takes drops.
+        MainWindowFixture f;
+        Activate(f);
+        QMimeData carried;
+        carried.setText(QStringLiteral("238000"));
+        for (const QString& name : { QStringLiteral("txtGreen"), QStringLiteral("txtHex2") }) {
+            QLineEdit* field = Field(f, name);
+            const QString before = field->text();
+            const QPoint at = field->mapTo(f.operator->(), field->rect().center());
+            QDragEnterEvent enter(at, Qt::CopyAction, &carried, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(f->windowHandle(), &enter);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &carried, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(f->windowHandle(), &drop);
+            QCOMPARE(field->text(), before);
+        }
     }
 
     void theVbCodeOfBlackIsAccepted()
