@@ -1,6 +1,9 @@
 #include "integration/Associations.h"
 
+#include "platform/SettingsKeys.h"
+#include "platform/SettingsStore.h"
 #include "widgets/Prompts.h"
+#include "widgets/SettingsWrites.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -58,14 +61,24 @@ bool Associations::registered() const
 
 void Associations::checkAtStartUp()
 {
+    const bool canRegister = m_services.associations.canRegister();
     if (!registered()) {
-        if (m_services.associations.canRegister())
+        if (canRegister) {
             report(m_services.associations.install());
-        else
-            // The program goes on: it works without the desktop knowing its files.
+        } else if (!m_services.writes.store().readBool(keys::kMain, keys::kRegistrationRefusedTold, false)) {
+            // The program goes on: it works without the desktop knowing its files. Said once: the folder stays
+            // as it is from one start to the next.
             Tell(m_services.prompter, &m_window, QCoreApplication::translate("Associations", kNotAllowed),
                 core::MessageIcon::Exclamation);
+            m_services.writes.writeBool(keys::kMain, keys::kRegistrationRefusedTold, true);
+        }
     }
+    if (registered() && m_services.writes.store().readBool(keys::kMain, keys::kRegistrationRefusedTold, false))
+        m_services.writes.write(keys::kMain, keys::kRegistrationRefusedTold, QString());
+    // Where nothing can be registered, the advice to add the registration again cannot help: the message above
+    // says all there is.
+    if (!canRegister)
+        return;
     // Reported at every start until the icons are back.
     const std::pair<DocumentType, const char*> icons[]
         = { { DocumentType::Color, "*.tcpc" }, { DocumentType::Palette, "*.tcpp" } };

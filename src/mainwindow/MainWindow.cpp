@@ -207,7 +207,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
         *this);
     // The tray's Open brings back the stylesheet editor too when it was minimised.
     d->tray->setRestoreAlso([this] { d->htmlEditor->restoreMinimized(); });
-    d->associations = new Associations({ services.associations, services.prompter }, *this);
+    d->associations = new Associations({ services.associations, services.prompter, d->writes }, *this);
     d->help = new HelpCommands(d->options,
         { services.shell, services.associations, services.settings, services.prompter, services.clipboard },
         { d->menu.mnuTips, d->menu.mnuCheck, d->menu.mnuAbout, d->menu.mnuUninstall }, *this);

@@ -16,6 +16,8 @@ inline constexpr QLatin1String kCap("Cap");
 inline constexpr QLatin1String kCodesTip("blnCodesTip");
 inline constexpr QLatin1String kSwapped("tmpmp");
 inline constexpr QLatin1String kMinimiseTip("blnMinTip");
+// True once the user was told that the file types cannot be registered; gone once they are.
+inline constexpr QLatin1String kRegistrationRefusedTold("blnAssocTold");
 
 // Section "Templates": "Count", then "Name1", "Pattern1", ...
 inline constexpr QLatin1String kTemplateCount("Count");

@@ -4,6 +4,7 @@
 #include "integration/HelpCommands.h"
 #include "model/Options.h"
 #include "tests/gui/MainWindowFixture.h"
+#include "widgets/SettingsWrites.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -72,7 +73,8 @@ private Q_SLOTS:
             "after that, please report it on the Tintwise Color Picker project's issue tracker.");
         QTest::newRow("registered") << true << true << true << 0 << QStringList();
         QTest::newRow("missing, repaired silently") << false << true << true << 1 << QStringList();
-        QTest::newRow("missing, folder not writable") << false << false << true << 0 << QStringList { kAdministrator };
+        // One message, and no advice to add the registration by hand, which cannot work either.
+        QTest::newRow("missing, folder not writable") << false << false << false << 0 << QStringList { kAdministrator };
         QTest::newRow("an icon missing") << true << true << false << 0 << QStringList { noPaletteIcon };
     }
     void theStartCheckRepairsOrSaysWhyItCannot()
@@ -87,10 +89,15 @@ private Q_SLOTS:
         fakes.associations.writable = writable;
         fakes.associations.paletteIcon = paletteIcon;
         QWidget window;
-        Associations associations({ fakes.associations, fakes.prompter }, window);
+        SettingsWrites writes(fakes.settings, fakes.prompter);
+        Associations associations({ fakes.associations, fakes.prompter, writes }, window);
         associations.checkAtStartUp();
         QCOMPARE(fakes.associations.installs, installs);
         QCOMPARE(fakes.prompter.texts(), messages);
+        // A later start says it again only where it can still help.
+        Associations later({ fakes.associations, fakes.prompter, writes }, window);
+        later.checkAtStartUp();
+        QCOMPARE(fakes.prompter.texts(), writable ? messages + messages : messages);
     }
 
     void theMainWindowChecksOnceItIsOnTheScreenAndGoesOn()
@@ -111,7 +118,8 @@ private Q_SLOTS:
     {
         FakeServices fakes;
         QWidget window;
-        Associations associations({ fakes.associations, fakes.prompter }, window);
+        SettingsWrites writes(fakes.settings, fakes.prompter);
+        Associations associations({ fakes.associations, fakes.prompter, writes }, window);
         fakes.prompter.answers = { PromptAnswer::Cancel };
         associations.removeByHand();
         QCOMPARE(fakes.associations.removals, 0);
