@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +49,25 @@ QByteArray Content(const QString& path)
 class QtShellTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void onlyAFileOfAPackageIsTheSystems_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("bySystem");
+        // A program every Debian system has from a package.
+        QTest::newRow("a package's program") << QStandardPaths::findExecutable(QStringLiteral("dpkg-query")) << true;
+        QTest::newRow("installed by hand under /usr/local") << "/usr/local/bin/tintwise-color-picker" << false;
+        QTest::newRow("a file under /usr no package has") << "/usr/bin/tintwise-color-picker-not-installed" << false;
+        QTest::newRow("the user's own folder") << QDir::homePath() + "/bin/tintwise-color-picker" << false;
+    }
+    void onlyAFileOfAPackageIsTheSystems()
+    {
+        QFETCH(QString, program);
+        QFETCH(bool, bySystem);
+        if (program.isEmpty())
+            QSKIP("no package database on this system");
+        QCOMPARE(QtShell(program, QDir::tempPath()).installedBySystem(), bySystem);
+    }
+
     void theShippedFilesAreListedAndRemoved()
     {
         QVERIFY(!kPictures.isEmpty());

@@ -39,7 +39,28 @@ QtShell::QtShell(QString programPath, QString settingsFolder)
 
 bool QtShell::installedBySystem() const
 {
-    return m_programPath.startsWith(QStringLiteral("/usr/"));
+    // The package database knows whether a package installed the file; the folder alone does not (a copy made
+    // with "cmake --install" into /usr/local is the user's own to remove).
+    const QList<QStringList> databases = {
+        { QStringLiteral("dpkg-query"), QStringLiteral("--search") },
+        { QStringLiteral("rpm"), QStringLiteral("--query"), QStringLiteral("--file") },
+    };
+    for (const QStringList& database : databases) {
+        const QString tool = QStandardPaths::findExecutable(database.first());
+        if (tool.isEmpty())
+            continue;
+        QProcess query;
+        query.setProgram(tool);
+        query.setArguments(database.mid(1) << m_programPath);
+        query.setStandardOutputFile(QProcess::nullDevice());
+        query.setStandardErrorFile(QProcess::nullDevice());
+        query.start();
+        if (query.waitForFinished(10000) && query.exitStatus() == QProcess::NormalExit)
+            return query.exitCode() == 0;
+    }
+    // No database to ask: what the system's package manager installs lives under /usr, outside /usr/local.
+    return m_programPath.startsWith(QStringLiteral("/usr/"))
+        && !m_programPath.startsWith(QStringLiteral("/usr/local/"));
 }
 
 QString QtShell::manualPath() const
