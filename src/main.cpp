@@ -216,6 +216,22 @@ int main(int argc, char* argv[])
     // own loop runs. A request that comes while no loop runs waits in the notifier until one does.
     bool ending = false;
     tw::MainWindow* running = nullptr;
+    // The display gone (the X server or the compositor ended, as at a logout without a session manager): the
+    // toolkit ends the process at once with exit(), from inside its event loop. What the shutdown saves is saved
+    // on the way out, without the display and without a box. The window lives on main's stack, which exit() does
+    // not unwind; the pointer is cleared before main returns.
+    static tw::MainWindow* lostDisplayWindow = nullptr;
+    static tw::platform::QtPrompter* lostDisplayPrompter = nullptr;
+    lostDisplayPrompter = &os.prompter;
+    struct LostDisplayGuard {
+        ~LostDisplayGuard() { lostDisplayWindow = nullptr; }
+    };
+    std::atexit([] {
+        if (!lostDisplayWindow)
+            return;
+        lostDisplayPrompter->answerWithoutBoxes();
+        lostDisplayWindow->saveForLostDisplay();
+    });
     QObject::connect(
         &terminations, &tw::platform::UnixSignalNotifier::terminationRequested, [&](tw::platform::TerminationReason) {
             ending = true;
@@ -244,6 +260,8 @@ int main(int argc, char* argv[])
     tw::MainWindow window({ os.prompter, os.systemColors, os.settings, os.clipboard, os.screen, os.fileDialogs, os.tray,
         os.colorDialog, os.associations, os.shell, os.portal });
     running = &window;
+    lostDisplayWindow = &window;
+    const LostDisplayGuard lostDisplayGuard;
     tw::MarkStartUp("main window built");
     window.setCommandLine(path);
     window.continueFormLoad();

@@ -398,13 +398,24 @@ void MainWindow::shutdown()
 {
     if (d->shutDown)
         return;
+    saveForEnd();
+    endProgram();
+}
+
+void MainWindow::saveForLostDisplay()
+{
+    if (!d->shutDown)
+        saveForEnd();
+}
+
+void MainWindow::saveForEnd()
+{
     // Set first: a message about a failed write runs events, and a second request must not save again.
     d->shutDown = true;
     // A failed write has been reported by SettingsWrites; the program ends either way.
     if (saveSettings())
         // A later start must not take this window's caption for a running copy.
         d->writes.write(keys::kMain, keys::kCap, QString());
-    endProgram();
 }
 
 void MainWindow::endProgram()

@@ -31,6 +31,9 @@ public:
     // Saves the settings table, empties "Cap" and ends the program; runs once, from Exit, closing the window
     // or a request of the system to end.
     void shutdown();
+    // What the shutdown saves, saved without touching the display: for a process that the toolkit ends at once
+    // because the display went away. Nothing when the shutdown ran already.
+    void saveForLostDisplay();
 
     // The file path given on this start's command line (empty when none); opened during start-up.
     void setCommandLine(const QString& path);
@@ -67,6 +70,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Saves the settings table and empties "Cap", once.
+    void saveForEnd();
     // Removes the tray icon and ends the event loop; nothing is written (the uninstaller calls it directly).
     void endProgram();
     struct Parts;

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The display going away (the X server ends, as at a logout without a session manager) ends the program at once;
+# what its shutdown saves is saved all the same: the options written at shutdown, and the caption emptied, so
+# that a later start does not take a stale caption for a running copy.
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+source "$here/../common.bash"
+make_home $'[Main]\nblnCodesTip=True\nCap=Tintwise Color Picker - stale.tcpc\n'
+xvfb= pid=
+cleanup() {
+    local p
+    for p in $pid $xvfb; do
+        kill -9 "$p" 2>/dev/null || true
+        wait "$p" 2>/dev/null || true
+    done
+    rm -rf "$home" || true
+}
+trap cleanup EXIT
+
+display=
+for n in $(seq 70 99); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+        display=:$n
+        break
+    fi
+done
+[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+Xvfb "$display" -noreset -nolisten tcp -screen 0 1280x800x24 >"$home/xvfb.out" 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+unset WAYLAND_DISPLAY
+wait_until 20 "Xvfb on $display" xdpyinfo >/dev/null 2>&1
+
+QT_QPA_PLATFORM=xcb "$program" 2>"$home/errors" &
+pid=$!
+wait_for_window '^Tintwise Color Picker $' >/dev/null || { cat "$home/errors" >&2; exit 1; }
+[ "$(setting Main newzoom)" = "" ] || { echo "the settings were written before the end" >&2; exit 1; }
+kill -TERM "$xvfb"
+wait "$xvfb" 2>/dev/null || true
+xvfb=
+wait_for_exit "$pid"
+wait "$pid" || true
+pid=
+[ "$(setting Main newzoom)" = 13 ] && [ "$(setting Main Cap)" = "" ] ||
+    { echo "settings after the display went away:" >&2; cat "$settings" "$home/errors" >&2; exit 1; }
+echo "the settings were saved as the display went away"
