@@ -154,6 +154,26 @@ int PickOnce(const std::string& format, const std::vector<tw::core::ColorTemplat
     std::_Exit(status);
 }
 
+int g_noDisplayStatus = 1;
+QtMessageHandler g_toolkitHandler = nullptr;
+
+// Messages while the application is made: a fatal one means no window system could be reached; the others
+// go their usual way.
+void EndWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        if (g_toolkitHandler)
+            g_toolkitHandler(type, context, text);
+        return;
+    }
+    std::fprintf(stderr, "%s\n%s: %s\n", qPrintable(text), kProgram,
+        qPrintable(QCoreApplication::translate("main",
+            "no display to show the window on: start the program in a desktop session, or set DISPLAY or "
+            "WAYLAND_DISPLAY")));
+    std::fflush(stderr);
+    std::_Exit(g_noDisplayStatus);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -196,7 +216,15 @@ int main(int argc, char* argv[])
     int toolkitArgc = static_cast<int>(toolkitStrings.size());
 
     tw::MarkStartUp("main");
+    // Without a display to connect to, the toolkit ends the process with an abort (and a core dump) while the
+    // application is made: it ends here instead, with the toolkit's own words, a plain one of the program's and
+    // the status a script expects (nothing picked for --pick, a misuse otherwise).
+    g_noDisplayStatus = static_cast<int>(commandLine.action == tw::core::CommandLine::Action::Pick
+            ? tw::core::ExitStatus::NothingPicked
+            : tw::core::ExitStatus::Misuse);
+    g_toolkitHandler = qInstallMessageHandler(EndWithoutDisplay);
     QApplication app(toolkitArgc, toolkitArgv.data());
+    qInstallMessageHandler(g_toolkitHandler);
     tw::MarkStartUp("application");
     QApplication::setApplicationName(QStringLiteral("tintwise-color-picker"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
