@@ -22,6 +22,10 @@ public:
     QLabel* emptyLabel() const { return m_emptyLabel; }
     bool isEmptyShown() const;
 
+    // Sides where the box touches another box: no frame is drawn there, so two boxes stuck together show one
+    // surface each, with no seam between them, inside one frame round both.
+    void setJoinedEdges(Qt::Edges edges);
+
     // The box as a picture of its own size, as a double-click copies it.
     QImage image() const;
 
@@ -41,6 +45,7 @@ private:
     QRect labelArea() const;
     core::ColorValue m_color = 0;
     QLabel* m_emptyLabel = nullptr;
+    Qt::Edges m_joined;
 };
 
 } // namespace tw

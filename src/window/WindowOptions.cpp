@@ -111,6 +111,9 @@ void WindowOptions::LayoutColorBoxes()
     m_swatches.picHover->setFixedSize(side, side);
     m_swatches.picSelected->setFixedSize(side, side);
     m_swatches.Line1->setVisible(!together);
+    // Touching, they show no seam between them.
+    m_swatches.picHover->setJoinedEdges(together ? Qt::RightEdge : Qt::Edges());
+    m_swatches.picSelected->setJoinedEdges(together ? Qt::LeftEdge : Qt::Edges());
 }
 
 void WindowOptions::ApplyTransparency()

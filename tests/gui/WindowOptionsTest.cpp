@@ -138,9 +138,18 @@ private Q_SLOTS:
         QCOMPARE(one->size(), QSize(48, 48));
         QCOMPARE(two->x(), one->x() + 48);
         QVERIFY(f.find<QWidget>("Line1")->isHidden());
+        // One surface each, no seam where they touch: the columns on both sides of the join are the colours.
+        f->setColor(QString::number(0x0000FF), false);
+        f->setColor(QString::number(0x00FF00), true);
+        const QImage left = one->grab().toImage();
+        const QImage right = two->grab().toImage();
+        QCOMPARE(left.pixelColor(left.width() - 1, 24), QColor(255, 0, 0));
+        QCOMPARE(right.pixelColor(0, 24), QColor(0, 255, 0));
         f.action("mnuStick")->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(one->size(), QSize(49, 49));
+        // Apart, each has its frame all round.
+        QVERIFY(one->grab().toImage().pixelColor(48, 24) != QColor(255, 0, 0));
         QVERIFY(two->x() > one->x() + 49);
         QVERIFY(!f.find<QWidget>("Line1")->isHidden());
     }
