@@ -422,7 +422,7 @@ std::optional<ExitStatus> AnswerWithoutWindow(const CommandLine& commandLine, st
         std::snprintf(figures, sizeof figures,
             "Contrast ratio: %.2f:1\nAA normal text: %s\nAA large text: %s\nAAA normal text: %s\nAAA large text: "
             "%s\nNon-text: %s\nAPCA Lc: %.1f\n",
-            ratio, verdict(grades.aaNormal), verdict(grades.aaLarge), verdict(grades.aaaNormal),
+            ShownContrastRatio(ratio), verdict(grades.aaNormal), verdict(grades.aaLarge), verdict(grades.aaaNormal),
             verdict(grades.aaaLarge), verdict(grades.nonText), ApcaContrast(ink, under));
         out << figures;
         return ExitStatus::Done;
