@@ -350,7 +350,8 @@ std::string UsageText(std::string_view program, const MessageText& text)
                       "  1  the command line is misused\n"
                       "  2  a code of --convert or --contrast is refused; the reason is shown on\n"
                       "     standard error\n"
-                      "  4  --pick ended without a color: cancelled, or no screen to pick from\n"),
+                      "  4  --pick ended without a color: cancelled, or no screen to pick from\n"
+                      "  5  the answer could not be written to standard output\n"),
         { std::string(program) } });
 }
 
@@ -363,85 +364,108 @@ std::string VersionText(std::string_view program, std::string_view version)
     return text;
 }
 
+namespace {
+
+    std::optional<ExitStatus> Answer(const CommandLine& commandLine, std::string_view program, std::string_view version,
+        std::ostream& out, std::ostream& err, const std::vector<ColorTemplate>& templates, const MessageText& text)
+    {
+        const auto misuse = [&](const Message& error) {
+            err << program << ": " << text(error) << "\n"
+                << text({ TW_TRANSLATE_NOOP("Message", "Try '%1 --help' for more information."),
+                       { std::string(program) } })
+                << "\n";
+            return ExitStatus::Misuse;
+        };
+        switch (commandLine.action) {
+        case CommandLine::Action::Run:
+            return std::nullopt;
+        case CommandLine::Action::Help:
+            out << UsageText(program, text);
+            return ExitStatus::Done;
+        case CommandLine::Action::Version:
+            out << VersionText(program, version);
+            return ExitStatus::Done;
+        case CommandLine::Action::Error:
+            return misuse(commandLine.error);
+        case CommandLine::Action::Convert:
+        case CommandLine::Action::Contrast:
+        case CommandLine::Action::Pick:
+            break;
+        }
+        const auto refused = [&err, &text](const Conversion& conversion) {
+            for (const Message& message : conversion.refusal)
+                err << text(message) << "\n";
+            return ExitStatus::Refused;
+        };
+        if (commandLine.action == CommandLine::Action::Contrast) {
+            // Both codes are read as CSS first, so that "#777" is #777777 as a stylesheet means it; any other code as
+            // --convert reads it.
+            const auto read = [](const std::string& code) {
+                if (const CssParse css = ParseCssColor(code); css.color) {
+                    Conversion conversion;
+                    conversion.color = MakeColor(*css.color);
+                    return conversion;
+                }
+                return ConvertCode(code, NumberReading::Rgb);
+            };
+            const Conversion foreground = read(commandLine.code);
+            if (!foreground.color)
+                return refused(foreground);
+            const Conversion background = read(commandLine.background);
+            if (!background.color)
+                return refused(background);
+            const Rgb ink = SplitColor(*foreground.color);
+            const Rgb under = SplitColor(*background.color);
+            const double ratio = ContrastRatio(ink, under);
+            const ContrastGrades grades = GradeContrast(ratio);
+            // The figures are read by scripts as well as people: like the codes, they stay in English (not for
+            // translation).
+            const auto verdict = [](bool pass) { return pass ? "pass" : "fail"; };
+            char figures[256];
+            std::snprintf(figures, sizeof figures,
+                "Contrast ratio: %.2f:1\nAA normal text: %s\nAA large text: %s\nAAA normal text: %s\nAAA large text: "
+                "%s\nNon-text: %s\nAPCA Lc: %.1f\n",
+                ShownContrastRatio(ratio), verdict(grades.aaNormal), verdict(grades.aaLarge), verdict(grades.aaaNormal),
+                verdict(grades.aaaLarge), verdict(grades.nonText), ApcaContrast(ink, under));
+            out << figures;
+            return ExitStatus::Done;
+        }
+        if (!commandLine.format.empty() && commandLine.format != "json") {
+            const std::vector<std::string> names = NotationNames(templates);
+            if (std::find(names.begin(), names.end(), commandLine.format) == names.end())
+                return misuse({ TW_TRANSLATE_NOOP("Message",
+                                    "option '--format' takes json or one of the names --help lists, not '%1'"),
+                    { commandLine.format } });
+        }
+        // A pick needs the screen: the caller shows it and prints the colour with PrintColor.
+        if (commandLine.action == CommandLine::Action::Pick)
+            return std::nullopt;
+        const Conversion conversion = ConvertCode(commandLine.code, commandLine.reading);
+        if (!conversion.color)
+            return refused(conversion);
+        PrintConversion(conversion, commandLine.format, templates, out);
+        return ExitStatus::Done;
+    }
+
+} // namespace
+
 std::optional<ExitStatus> AnswerWithoutWindow(const CommandLine& commandLine, std::string_view program,
     std::string_view version, std::ostream& out, std::ostream& err, const std::vector<ColorTemplate>& templates,
     const MessageText& text)
 {
-    const auto misuse = [&](const Message& error) {
-        err << program << ": " << text(error) << "\n"
-            << text({ TW_TRANSLATE_NOOP("Message", "Try '%1 --help' for more information."), { std::string(program) } })
-            << "\n";
-        return ExitStatus::Misuse;
-    };
-    switch (commandLine.action) {
-    case CommandLine::Action::Run:
-        return std::nullopt;
-    case CommandLine::Action::Help:
-        out << UsageText(program, text);
-        return ExitStatus::Done;
-    case CommandLine::Action::Version:
-        out << VersionText(program, version);
-        return ExitStatus::Done;
-    case CommandLine::Action::Error:
-        return misuse(commandLine.error);
-    case CommandLine::Action::Convert:
-    case CommandLine::Action::Contrast:
-    case CommandLine::Action::Pick:
-        break;
-    }
-    const auto refused = [&err, &text](const Conversion& conversion) {
-        for (const Message& message : conversion.refusal)
-            err << text(message) << "\n";
-        return ExitStatus::Refused;
-    };
-    if (commandLine.action == CommandLine::Action::Contrast) {
-        // Both codes are read as CSS first, so that "#777" is #777777 as a stylesheet means it; any other code as
-        // --convert reads it.
-        const auto read = [](const std::string& code) {
-            if (const CssParse css = ParseCssColor(code); css.color) {
-                Conversion conversion;
-                conversion.color = MakeColor(*css.color);
-                return conversion;
-            }
-            return ConvertCode(code, NumberReading::Rgb);
-        };
-        const Conversion foreground = read(commandLine.code);
-        if (!foreground.color)
-            return refused(foreground);
-        const Conversion background = read(commandLine.background);
-        if (!background.color)
-            return refused(background);
-        const Rgb ink = SplitColor(*foreground.color);
-        const Rgb under = SplitColor(*background.color);
-        const double ratio = ContrastRatio(ink, under);
-        const ContrastGrades grades = GradeContrast(ratio);
-        // The figures are read by scripts as well as people: like the codes, they stay in English (not for
-        // translation).
-        const auto verdict = [](bool pass) { return pass ? "pass" : "fail"; };
-        char figures[256];
-        std::snprintf(figures, sizeof figures,
-            "Contrast ratio: %.2f:1\nAA normal text: %s\nAA large text: %s\nAAA normal text: %s\nAAA large text: "
-            "%s\nNon-text: %s\nAPCA Lc: %.1f\n",
-            ShownContrastRatio(ratio), verdict(grades.aaNormal), verdict(grades.aaLarge), verdict(grades.aaaNormal),
-            verdict(grades.aaaLarge), verdict(grades.nonText), ApcaContrast(ink, under));
-        out << figures;
-        return ExitStatus::Done;
-    }
-    if (!commandLine.format.empty() && commandLine.format != "json") {
-        const std::vector<std::string> names = NotationNames(templates);
-        if (std::find(names.begin(), names.end(), commandLine.format) == names.end())
-            return misuse({ TW_TRANSLATE_NOOP(
-                                "Message", "option '--format' takes json or one of the names --help lists, not '%1'"),
-                { commandLine.format } });
-    }
-    // A pick needs the screen: the caller shows it and prints the colour with PrintColor.
-    if (commandLine.action == CommandLine::Action::Pick)
-        return std::nullopt;
-    const Conversion conversion = ConvertCode(commandLine.code, commandLine.reading);
-    if (!conversion.color)
-        return refused(conversion);
-    PrintConversion(conversion, commandLine.format, templates, out);
-    return ExitStatus::Done;
+    const std::optional<ExitStatus> status = Answer(commandLine, program, version, out, err, templates, text);
+    if (status && !AnswerWritten(out, err, program, text))
+        return ExitStatus::NotWritten;
+    return status;
+}
+
+bool AnswerWritten(std::ostream& out, std::ostream& err, std::string_view program, const MessageText& text)
+{
+    if (out.flush())
+        return true;
+    err << program << ": "
+        << text({ TW_TRANSLATE_NOOP("Message", "the answer could not be written to standard output") }) << "\n";
+    return false;
 }
 
 void PrintConversion(const Conversion& conversion, std::string_view format, const std::vector<ColorTemplate>& templates,

@@ -140,6 +140,22 @@ for args in "--convert #FF8000 --help" "-platform offscreen -h" "--bogus --help"
     fi
 done
 
+# An answer that cannot be written, to a full disk or a closed standard output, is said on standard error.
+for args in "--convert red --format hex" "--help" "--version" "--contrast #777 white"; do
+    for redirect in full closed; do
+        got_status=0 got_out=''
+        # shellcheck disable=SC2086 # the words are the arguments
+        if [[ $redirect == full ]]; then
+            got_err=$("$program" $args 2>&1 >/dev/full) || got_status=$?
+        else
+            got_err=$("$program" $args 2>&1 >&-) || got_status=$?
+        fi
+        if [[ $got_status != 5 || $got_err != "tintwise-color-picker: the answer could not be written to standard output" ]]; then
+            fail "$args to a $redirect output"
+        fi
+    done
+done
+
 expect_misuse "unrecognized option '--bogus'" -- --bogus
 expect_misuse "only one FILE can be opened, but more were given" -- a.tcpc b.tcpc
 expect_misuse "--convert needs a color code" -- --convert

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <sstream>
+#include <streambuf>
 
 namespace tw::core {
 namespace {
@@ -150,6 +151,45 @@ namespace {
         EXPECT_EQ(static_cast<int>(ExitStatus::Done), 0);
         EXPECT_EQ(static_cast<int>(ExitStatus::Misuse), 1);
         EXPECT_EQ(static_cast<int>(ExitStatus::Refused), 2);
+        EXPECT_EQ(static_cast<int>(ExitStatus::NotWritten), 5);
+    }
+
+    // Standard output on a full disk, or closed: it takes nothing.
+    class Unwritable : public std::streambuf {
+    protected:
+        int_type overflow(int_type) override { return traits_type::eof(); }
+    };
+
+    // An answer that cannot be written is no answer: the start says so and does not end as done. A start that has
+    // nothing to write ends as it would anyway.
+    TEST(AnswerWithoutWindow, SaysSoWhenTheAnswerCannotBeWritten)
+    {
+        const std::string lost = "tintwise-color-picker: the answer could not be written to standard output\n";
+        const struct {
+            Arguments arguments;
+            std::optional<ExitStatus> status;
+            std::string err;
+        } cases[] = {
+            { { "--help" }, ExitStatus::NotWritten, lost },
+            { { "--version" }, ExitStatus::NotWritten, lost },
+            { { "--convert", "red", "--format", "hex" }, ExitStatus::NotWritten, lost },
+            { { "--convert", "red" }, ExitStatus::NotWritten, lost },
+            { { "--contrast", "#777", "white" }, ExitStatus::NotWritten, lost },
+            { { "--convert", "#GG0000" }, ExitStatus::Refused, "GG0000 is not a valid HTML hex code.\n" },
+            { { "--bogus" }, ExitStatus::Misuse,
+                "tintwise-color-picker: unrecognized option '--bogus'\n"
+                "Try 'tintwise-color-picker --help' for more information.\n" },
+            { { "a.tcpc" }, std::nullopt, "" },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.arguments.front());
+            Unwritable full;
+            std::ostream out(&full);
+            std::ostringstream err;
+            EXPECT_EQ(AnswerWithoutWindow(ParseCommandLine(c.arguments), "tintwise-color-picker", "1.0.0", out, err),
+                c.status);
+            EXPECT_EQ(err.str(), c.err);
+        }
     }
 
     // The user's templates are notations of --format and --format json like the predefined ones; one that cannot be
