@@ -465,6 +465,9 @@ namespace {
         }
 
         Triple srgb {};
+        // Lab and OKLab, also in their polar forms, with the lightness that stands for white.
+        Triple (*labToSrgb)(const Triple&) = nullptr;
+        double white = 0.0;
         switch (function.notation) {
         case CssNotation::Rgb:
             srgb = { values[0] / 255.0, values[1] / 255.0, values[2] / 255.0 };
@@ -481,21 +484,37 @@ namespace {
         // A chroma far beyond every display is taken as the largest that still converts to finite numbers: mapped
         // into sRGB it gives the same colour, at the lightness and hue the text gave, where 1e20 would overflow.
         case CssNotation::Lab:
-            srgb = LabToSrgb(CappedChroma({ std::max(values[0], 0.0), values[1], values[2] }, kMaxLabChroma));
+            values = CappedChroma(values, kMaxLabChroma);
+            labToSrgb = LabToSrgb;
+            white = 100.0;
             break;
         case CssNotation::Lch:
-            srgb = LabToSrgb(
-                FromPolar({ std::max(values[0], 0.0), std::clamp(values[1], 0.0, kMaxLabChroma), values[2] }));
+            values = FromPolar({ values[0], std::clamp(values[1], 0.0, kMaxLabChroma), values[2] });
+            labToSrgb = LabToSrgb;
+            white = 100.0;
             break;
         case CssNotation::Oklab:
-            srgb = OklabToSrgb(CappedChroma({ std::max(values[0], 0.0), values[1], values[2] }, kMaxOklabChroma));
+            values = CappedChroma(values, kMaxOklabChroma);
+            labToSrgb = OklabToSrgb;
+            white = 1.0;
             break;
         case CssNotation::Oklch:
-            srgb = OklabToSrgb(
-                FromPolar({ std::max(values[0], 0.0), std::clamp(values[1], 0.0, kMaxOklabChroma), values[2] }));
+            values = FromPolar({ values[0], std::clamp(values[1], 0.0, kMaxOklabChroma), values[2] });
+            labToSrgb = OklabToSrgb;
+            white = 1.0;
             break;
         case CssNotation::Hex:
             break;
+        }
+        if (labToSrgb) {
+            // Lightness beyond its range is the end it passed; at either end the colour is white or black whatever
+            // chroma it is given, as CSS maps such a colour into sRGB.
+            values[0] = std::clamp(values[0], 0.0, white);
+            srgb = labToSrgb(values);
+            if (values[0] <= 0.0 || values[0] >= white) {
+                const double end = values[0] > 0.0 ? 1.0 : 0.0;
+                return { TripleToRgb({ end, end, end }), !InSrgbGamut(srgb), {} };
+            }
         }
         const GamutMapped mapped = MapToSrgbGamut(srgb);
         return { TripleToRgb(mapped.srgb), mapped.clipped, {} };
@@ -608,14 +627,16 @@ std::string FormatCssColor(Rgb color, CssNotation notation)
         const bool gray = lch[1] < 0.005;
         return "lch(" + Number(lch[0], 2) + " " + Number(lch[1], 2) + " " + (gray ? "none" : Number(lch[2], 2)) + ")";
     }
+    // Five decimals, where four are not enough for every 8-bit colour to read back as itself: near a channel of 0
+    // the cube of OKLab turns an error of 0.00005 into a step of that channel.
     case CssNotation::Oklab: {
         const Triple lab = SrgbToOklab(srgb);
-        return "oklab(" + Number(lab[0], 4) + " " + Number(lab[1], 4) + " " + Number(lab[2], 4) + ")";
+        return "oklab(" + Number(lab[0], 5) + " " + Number(lab[1], 5) + " " + Number(lab[2], 5) + ")";
     }
     case CssNotation::Oklch: {
         const Triple lch = ToPolar(SrgbToOklab(srgb));
-        const bool gray = lch[1] < 0.00005;
-        return "oklch(" + Number(lch[0], 4) + " " + Number(lch[1], 4) + " " + (gray ? "none" : Number(lch[2], 2)) + ")";
+        const bool gray = lch[1] < 0.000005;
+        return "oklch(" + Number(lch[0], 5) + " " + Number(lch[1], 5) + " " + (gray ? "none" : Number(lch[2], 2)) + ")";
     }
     }
     return {};

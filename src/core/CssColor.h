@@ -29,7 +29,9 @@ struct CssParse {
 // Reads hex (#rgb, #rgba, #rrggbb, #rrggbbaa, any case), the named colours, rgb()/rgba(), hsl()/hsla(), hwb(),
 // lab(), lch(), oklab() and oklch() in the space-separated form (with "/ alpha" and "none") and, for rgb and hsl,
 // the comma-separated form; angles in deg, grad, rad or turn. Names and functions ignore case; blanks around the
-// text are ignored. Alpha is read and checked but plays no part: the program's colours are opaque.
+// text are ignored. The lightness of lab(), lch(), oklab() and oklch() is clamped to its range, and at either end
+// the colour is black or white whatever its chroma. Alpha is read and checked but plays no part: the program's
+// colours are opaque.
 CssParse ParseCssColor(std::string_view text);
 
 // The colour written in one notation: "#ff8000", "rgb(255 128 0)", "hsl(30.12deg 100% 50%)", ...

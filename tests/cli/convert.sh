@@ -76,7 +76,7 @@ expect 0 "$orange" "" -- --convert 'hsl(30.12deg 100% 50%)'
 expect 0 "$orange" "" -- --convert 'rgb(255, 128, 0)'
 expect 0 "#00b7c0" "" -- --convert 'oklch(0.7 0.15 200)' --format hex
 expect 0 "rgb(102 51 153)" "" -- --format rgb --convert RebeccaPurple
-expect 0 "oklch(0.7319 0.1858 52.98)" "" -- --convert '#FF8000' --format oklch
+expect 0 "oklch(0.73189 0.1858 52.98)" "" -- --convert '#FF8000' --format oklch
 expect 0 "0xFFFF8000" "" -- --convert 255,128,0 --format android
 expect 0 "&HA5FF&" "" -- --convert orange --format VB
 expect 2 "" "rgb() takes three values and an optional alpha." -- --convert 'rgb(1 2)'
