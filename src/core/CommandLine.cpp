@@ -2,7 +2,6 @@
 
 #include "core/CodeChecks.h"
 #include "core/Contrast.h"
-#include "core/CssColor.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -150,13 +149,15 @@ namespace {
             } else if (IsOwnOption(argument, "--as")) {
                 const auto reading = value(argument, "--as");
                 if (!reading)
-                    fail(TW_TRANSLATE_NOOP("Message", "option '--as' needs a value: hsl or rgb"));
+                    fail(TW_TRANSLATE_NOOP("Message", "option '--as' needs a value: hsl, html or rgb"));
                 else if (Lowered(*reading) == "hsl")
-                    m_result.reading = NumberReading::Hsl;
+                    m_result.reading = CodeReading::Hsl;
+                else if (Lowered(*reading) == "html")
+                    m_result.reading = CodeReading::Html;
                 else if (Lowered(*reading) == "rgb")
-                    m_result.reading = NumberReading::Rgb;
+                    m_result.reading = CodeReading::Rgb;
                 else
-                    fail(TW_TRANSLATE_NOOP("Message", "option '--as' takes hsl or rgb, not '%1'"), { *reading });
+                    fail(TW_TRANSLATE_NOOP("Message", "option '--as' takes hsl, html or rgb, not '%1'"), { *reading });
                 m_readingGiven = true;
             } else if (IsOwnOption(argument, "--format")) {
                 // The name is checked once the user's templates are known (AnswerWithoutWindow).
@@ -298,7 +299,7 @@ std::string UsageText(std::string_view program, const MessageText& text)
 {
     return text({ TW_TRANSLATE_NOOP("Message",
                       "Usage: %1 [OPTION]... [FILE]\n"
-                      "  or:  %1 --convert CODE [--as hsl] [--format NAME]\n"
+                      "  or:  %1 --convert CODE [--as hsl|html] [--format NAME]\n"
                       "  or:  %1 --contrast TEXT BACKGROUND\n"
                       "  or:  %1 --pick [--format NAME]\n"
                       "Pick colors from anywhere on the screen, edit and compare two of them, and keep\n"
@@ -311,14 +312,15 @@ std::string UsageText(std::string_view program, const MessageText& text)
                       "  -h, --help          show this help and exit\n"
                       "      --version       show the version and exit\n"
                       "      --convert CODE  print the six notations of CODE and exit, without a\n"
-                      "                      window. CODE is #RRGGBB or RRGGBB (HTML), &H...& (VB),\n"
-                      "                      $00... (Delphi), 0x... (C++) or three numbers R,G,B;\n"
-                      "                      quote a code that holds & or $ in a shell\n"
-                      "                      CODE may also be a CSS color: #rgb, #rrggbb (any case, 3,\n"
-                      "                      4, 6 or 8 digits), a named color such as rebeccapurple,\n"
-                      "                      rgb(), hsl(), hwb(), lab(), lch(), oklab() or oklch();\n"
-                      "                      a color outside sRGB is mapped into it. A code the\n"
-                      "                      fields accept is read as they read it (#F80 is #000F80)\n"
+                      "                      window. CODE is read as a CSS color first: #rgb or\n"
+                      "                      #rrggbb in any case with 3, 4, 6 or 8 digits (#F80 is\n"
+                      "                      #FF8800), a named color such as rebeccapurple, rgb(),\n"
+                      "                      hsl(), hwb(), lab(), lch(), oklab() or oklch(); a color\n"
+                      "                      outside sRGB is mapped into it, an alpha is ignored.\n"
+                      "                      Else CODE is a code of the fields: RRGGBB or a shorter\n"
+                      "                      #RRGGBB (HTML), &H...& (VB), $00... (Delphi), 0x...\n"
+                      "                      (C++) or three numbers R,G,B; quote a code that holds\n"
+                      "                      & or $ in a shell\n"
                       "      --format NAME   print only the notation NAME of --convert's CODE:\n"
                       "                      decimal, hsl240, html, vb, delphi, cpp (the six\n"
                       "                      fields), hex, rgb, hsl, hwb, lab, lch, oklab, oklch\n"
@@ -331,14 +333,16 @@ std::string UsageText(std::string_view program, const MessageText& text)
                       "      --contrast TEXT BACKGROUND\n"
                       "                      print the WCAG 2 contrast ratio of two codes, the\n"
                       "                      AA and AAA results, and the APCA lightness contrast\n"
-                      "                      Lc of TEXT on BACKGROUND; both are read as CSS colors\n"
-                      "                      first (#777 is #777777), then as --convert reads them\n"
+                      "                      Lc of TEXT on BACKGROUND; both are read as --convert\n"
+                      "                      reads them (#777 is #777777)\n"
                       "      --pick          pick one pixel of the screen with a click (Enter picks\n"
                       "                      the pixel under the pointer, the arrow keys move it,\n"
                       "                      Esc cancels) and print it as --convert prints a code,\n"
                       "                      --format included\n"
                       "      --as hsl        read the three numbers of --convert as H,S,L\n"
                       "                      (0-239, 0-240, 0-240); --as rgb is the default\n"
+                      "      --as html       read the CODE of --convert as the HTML Hex field reads\n"
+                      "                      it: #F80 is #000F80\n"
                       "      --              end of options: what follows is FILE, or the CODE of\n"
                       "                      --convert, even if it starts with '-'\n"
                       "\n"
@@ -397,21 +401,17 @@ namespace {
                 err << text(message) << "\n";
             return ExitStatus::Refused;
         };
+        // After the answer: what the user should know about an accepted code, such as an alpha that was dropped.
+        const auto noted = [&err, &text](const Conversion& conversion) {
+            for (const Message& message : conversion.notes)
+                err << text(message) << "\n";
+        };
         if (commandLine.action == CommandLine::Action::Contrast) {
-            // Both codes are read as CSS first, so that "#777" is #777777 as a stylesheet means it; any other code as
-            // --convert reads it.
-            const auto read = [](const std::string& code) {
-                if (const CssParse css = ParseCssColor(code); css.color) {
-                    Conversion conversion;
-                    conversion.color = MakeColor(*css.color);
-                    return conversion;
-                }
-                return ConvertCode(code, NumberReading::Rgb);
-            };
-            const Conversion foreground = read(commandLine.code);
+            // Both codes are read as --convert reads them: CSS first, so that "#777" is #777777.
+            const Conversion foreground = ConvertCode(commandLine.code, CodeReading::Rgb);
             if (!foreground.color)
                 return refused(foreground);
-            const Conversion background = read(commandLine.background);
+            const Conversion background = ConvertCode(commandLine.background, CodeReading::Rgb);
             if (!background.color)
                 return refused(background);
             const Rgb ink = SplitColor(*foreground.color);
@@ -428,6 +428,8 @@ namespace {
                 ShownContrastRatio(ratio), verdict(grades.aaNormal), verdict(grades.aaLarge), verdict(grades.aaaNormal),
                 verdict(grades.aaaLarge), verdict(grades.nonText), ApcaContrast(ink, under));
             out << figures;
+            noted(foreground);
+            noted(background);
             return ExitStatus::Done;
         }
         if (!commandLine.format.empty() && commandLine.format != "json") {
@@ -444,6 +446,7 @@ namespace {
         if (!conversion.color)
             return refused(conversion);
         PrintConversion(conversion, commandLine.format, templates, out);
+        noted(conversion);
         return ExitStatus::Done;
     }
 
@@ -492,7 +495,7 @@ void PrintColor(
     const Rgb rgb = SplitColor(color);
     char html[8];
     std::snprintf(html, sizeof html, "#%02X%02X%02X", rgb.red, rgb.green, rgb.blue);
-    PrintConversion(ConvertCode(html, NumberReading::Rgb), format, templates, out);
+    PrintConversion(ConvertCode(html, CodeReading::Rgb), format, templates, out);
 }
 
 } // namespace tw::core

@@ -30,7 +30,7 @@ struct CommandLine {
     // Convert: the code without the blanks around it, never empty; the pieces the shell split it into
     // ("255," "128," "0") are joined by single spaces.
     std::string code;
-    NumberReading reading = NumberReading::Rgb;
+    CodeReading reading = CodeReading::Rgb;
     // Convert and Pick: the one notation to print (a name AllNotations gives, or "json" for all of them), or empty for
     // the six built-in lines.
     std::string format;

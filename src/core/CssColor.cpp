@@ -456,12 +456,16 @@ namespace {
                     "Message", "hsl() with commas takes its saturation and lightness as percentages."));
             }
         }
+        bool translucent = false;
         if (arguments->alpha) {
             const std::optional<Component> alpha = ReadComponent(*arguments->alpha);
             if (!alpha || alpha->kind == Component::Kind::Angle
                 || (alpha->kind == Component::Kind::None && arguments->commas)) {
                 return Refuse(TW_TRANSLATE_NOOP("Message", "\"%1\" is not an alpha value."), { *arguments->alpha });
             }
+            // "none" is no opacity at all; above 1 (100%) is opaque.
+            const double opacity = alpha->kind == Component::Kind::Percent ? alpha->value / 100.0 : alpha->value;
+            translucent = alpha->kind == Component::Kind::None || opacity < 1.0;
         }
 
         Triple srgb {};
@@ -472,7 +476,7 @@ namespace {
         case CssNotation::Rgb:
             srgb = { values[0] / 255.0, values[1] / 255.0, values[2] / 255.0 };
             // rgb() clamps to its range rather than mapping: its values are sRGB already.
-            return { TripleToRgb(ClipToSrgb(srgb)), !InSrgbGamut(srgb), {} };
+            return { TripleToRgb(ClipToSrgb(srgb)), !InSrgbGamut(srgb), {}, translucent };
         case CssNotation::Hsl:
             srgb = HslToSrgb(NormalizedHue(values[0]), std::clamp(values[1] / 100.0, 0.0, 1.0),
                 std::clamp(values[2] / 100.0, 0.0, 1.0));
@@ -513,11 +517,11 @@ namespace {
             srgb = labToSrgb(values);
             if (values[0] <= 0.0 || values[0] >= white) {
                 const double end = values[0] > 0.0 ? 1.0 : 0.0;
-                return { TripleToRgb({ end, end, end }), !InSrgbGamut(srgb), {} };
+                return { TripleToRgb({ end, end, end }), !InSrgbGamut(srgb), {}, translucent };
             }
         }
         const GamutMapped mapped = MapToSrgbGamut(srgb);
-        return { TripleToRgb(mapped.srgb), mapped.clipped, {} };
+        return { TripleToRgb(mapped.srgb), mapped.clipped, {}, translucent };
     }
 
 } // namespace
@@ -563,8 +567,11 @@ CssParse ParseCssColor(std::string_view text)
         return Refuse(TW_TRANSLATE_NOOP("Message", "The color is empty."));
     }
     if (trimmed.front() == '#') {
-        if (const std::optional<Rgb> rgb = ReadHex(trimmed.substr(1))) {
-            return { rgb, false, {} };
+        const std::string_view digits = trimmed.substr(1);
+        if (const std::optional<Rgb> rgb = ReadHex(digits)) {
+            // The alpha of #rgba and #rrggbbaa is opaque only as "f" or "ff".
+            const std::string_view alpha = digits.substr(digits.size() > 4 ? 6 : 3);
+            return { rgb, false, {}, std::ranges::any_of(alpha, [](char c) { return Lower(c) != 'f'; }) };
         }
         return Refuse(TW_TRANSLATE_NOOP("Message", "A hex color has 3, 4, 6 or 8 hex digits after \"#\"."));
     }

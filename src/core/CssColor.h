@@ -24,6 +24,7 @@ struct CssParse {
     std::optional<Rgb> color; // nothing when the text was refused
     bool clipped = false; // the colour lay outside sRGB and was mapped into it
     Message error; // why the text was refused, one sentence
+    bool translucent = false; // the text gave an alpha below 1, which the colour cannot keep
 };
 
 // Reads hex (#rgb, #rgba, #rrggbb, #rrggbbaa, any case), the named colours, rgb()/rgba(), hsl()/hsla(), hwb(),

@@ -79,6 +79,9 @@ expect 0 "rgb(102 51 153)" "" -- --format rgb --convert RebeccaPurple
 expect 0 "oklch(0.73189 0.1858 52.98)" "" -- --convert '#FF8000' --format oklch
 expect 0 "0xFFFF8000" "" -- --convert 255,128,0 --format android
 expect 0 "&HA5FF&" "" -- --convert orange --format VB
+expect 0 "#777777" "" -- --convert '#777' --format html
+expect 0 "#000777" "" -- --convert '#777' --as html --format html
+expect 0 "#000000" "The alpha of rgb(0 0 0 / 0) is ignored: the colors here are opaque." -- --convert 'rgb(0 0 0 / 0)' --format html
 expect 2 "" "rgb() takes three values and an optional alpha." -- --convert 'rgb(1 2)'
 expect 2 "" "\"nocolour\" is not a CSS color name." -- --convert nocolour
 run --convert 'oklch(0.7 0.15 200)' --format json
@@ -161,7 +164,7 @@ expect_misuse "only one FILE can be opened, but more were given" -- a.tcpc b.tcp
 expect_misuse "--convert needs a color code" -- --convert
 expect_misuse "--convert needs a color code" -- --convert ' '
 expect_misuse "unrecognized option '-1,2,3'" -- --convert -1,2,3
-expect_misuse "option '--as' takes hsl or rgb, not 'cmyk'" -- --convert 1,2,3 --as cmyk
+expect_misuse "option '--as' takes hsl, html or rgb, not 'cmyk'" -- --convert 1,2,3 --as cmyk
 expect_misuse "--convert opens no FILE, but 'a.tcpc' was given" -- a.tcpc --convert '#FF8000'
 expect_misuse "option '-platform' needs a value" -- a.tcpc -platform
 

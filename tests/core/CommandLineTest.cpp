@@ -18,7 +18,7 @@ namespace {
         Action action;
         std::string path = {};
         std::string code = {};
-        NumberReading reading = NumberReading::Rgb;
+        CodeReading reading = CodeReading::Rgb;
         Arguments toolkit = {};
     };
 
@@ -55,14 +55,14 @@ namespace {
             Case { "two files after dash dash", { "--", "a", "b" }, Action::Error },
             // The window system's own options are passed on with their values and never taken for FILE.
             Case { "platform before a file", { "-platform", "offscreen", "a.tcpc" }, Action::Run, "a.tcpc", {},
-                NumberReading::Rgb, { "-platform", "offscreen" } },
+                CodeReading::Rgb, { "-platform", "offscreen" } },
             Case { "toolkit options of every form",
                 { "--display", ":1", "a.tcpc", "-style=fusion", "-reverse", "-qwindowgeometry", "100x100+0+0", "-name",
                     "x" },
-                Action::Run, "a.tcpc", {}, NumberReading::Rgb,
+                Action::Run, "a.tcpc", {}, CodeReading::Rgb,
                 { "--display", ":1", "-style=fusion", "-reverse", "-qwindowgeometry", "100x100+0+0", "-name", "x" } },
             Case { "a toolkit option's value may start with a dash", { "-style", "-x" }, Action::Run, {}, {},
-                NumberReading::Rgb, { "-style", "-x" } },
+                CodeReading::Rgb, { "-style", "-x" } },
             Case { "a toolkit option after dash dash is a file", { "--", "-platform" }, Action::Run, "-platform" },
             Case { "a toolkit option without its value", { "a.tcpc", "-platform" }, Action::Error },
             Case { "only some toolkit options take an equals sign", { "-platform=offscreen" }, Action::Error },
@@ -74,11 +74,13 @@ namespace {
             Case { "convert then dash dash", { "--convert", "1,2,3", "--" }, Action::Convert, {}, "1,2,3" },
             Case { "dash dash before a negative code", { "--convert", "--", "-1,2,3" }, Action::Convert, {}, "-1,2,3" },
             Case { "convert as hsl", { "--convert", "1,2,3", "--as", "hsl" }, Action::Convert, {}, "1,2,3",
-                NumberReading::Hsl },
+                CodeReading::Hsl },
             Case { "as before convert", { "--as=HSL", "--convert", "1,2,3" }, Action::Convert, {}, "1,2,3",
-                NumberReading::Hsl },
+                CodeReading::Hsl },
+            Case { "convert as html", { "--convert", "#F80", "--as", "Html" }, Action::Convert, {}, "#F80",
+                CodeReading::Html },
             Case { "convert among toolkit options", { "-platform", "offscreen", "--convert", "#FF8000" },
-                Action::Convert, {}, "#FF8000", NumberReading::Rgb, { "-platform", "offscreen" } },
+                Action::Convert, {}, "#FF8000", CodeReading::Rgb, { "-platform", "offscreen" } },
             Case { "bare convert", { "--convert" }, Action::Error },
             Case { "convert of blanks", { "--convert", " " }, Action::Error },
             Case { "convert of nothing", { "--convert=" }, Action::Error },
@@ -136,7 +138,7 @@ namespace {
             { { "--convert", " " }, ExitStatus::Misuse, "",
                 "tintwise-color-picker: --convert needs a color code\n" + hint },
             { { "--convert", "1,2,3", "--as", "cmyk" }, ExitStatus::Misuse, "",
-                "tintwise-color-picker: option '--as' takes hsl or rgb, not 'cmyk'\n" + hint },
+                "tintwise-color-picker: option '--as' takes hsl, html or rgb, not 'cmyk'\n" + hint },
         };
         for (const auto& c : cases) {
             std::string joined;
@@ -226,13 +228,13 @@ namespace {
     {
         const std::string text = UsageText("tintwise-color-picker");
         EXPECT_EQ(text.rfind("Usage: tintwise-color-picker [OPTION]... [FILE]\n"
-                             "  or:  tintwise-color-picker --convert CODE [--as hsl] [--format NAME]\n"
+                             "  or:  tintwise-color-picker --convert CODE [--as hsl|html] [--format NAME]\n"
                              "  or:  tintwise-color-picker --contrast TEXT BACKGROUND\n",
                       0),
             0u);
         for (const char* option :
-            { "-h, --help", "--version", "--convert CODE", "--as hsl", "--as rgb", "--format NAME", "--format json",
-                "--contrast TEXT BACKGROUND", "oklch()", "  --  ", "-platform NAME" })
+            { "-h, --help", "--version", "--convert CODE", "--as hsl", "--as rgb", "--as html", "--format NAME",
+                "--format json", "--contrast TEXT BACKGROUND", "oklch()", "  --  ", "-platform NAME" })
             EXPECT_NE(text.find(option), std::string::npos) << option;
         EXPECT_NE(
             text.find(

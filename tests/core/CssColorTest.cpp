@@ -15,6 +15,7 @@ namespace {
         const char* text;
         Rgb color;
         bool clipped;
+        bool translucent = false;
     };
 
     void PrintTo(const ParseCase& c, std::ostream* os)
@@ -29,17 +30,19 @@ namespace {
         ASSERT_TRUE(parse.color) << parse.error.text();
         EXPECT_EQ(*parse.color, GetParam().color);
         EXPECT_EQ(parse.clipped, GetParam().clipped);
+        EXPECT_EQ(parse.translucent, GetParam().translucent);
     }
     INSTANTIATE_TEST_SUITE_P(Css, CssParseTable,
         testing::Values(ParseCase { "#ff8000", { 255, 128, 0 }, false },
             ParseCase { "#FF8000", { 255, 128, 0 }, false }, ParseCase { "#f80", { 255, 136, 0 }, false },
-            ParseCase { "#f808", { 255, 136, 0 }, false }, ParseCase { "#ff800080", { 255, 128, 0 }, false },
+            ParseCase { "#f808", { 255, 136, 0 }, false, true },
+            ParseCase { "#ff800080", { 255, 128, 0 }, false, true },
             ParseCase { "  RebeccaPurple ", { 102, 51, 153 }, false },
             ParseCase { "aliceblue", { 240, 248, 255 }, false }, ParseCase { "yellowgreen", { 154, 205, 50 }, false },
             ParseCase { "rgb(255 128 0)", { 255, 128, 0 }, false },
-            ParseCase { "RGB(255 128 0 / 50%)", { 255, 128, 0 }, false },
+            ParseCase { "RGB(255 128 0 / 50%)", { 255, 128, 0 }, false, true },
             ParseCase { "rgb(255, 128, 0)", { 255, 128, 0 }, false },
-            ParseCase { "rgba(255,128,0,0.5)", { 255, 128, 0 }, false },
+            ParseCase { "rgba(255,128,0,0.5)", { 255, 128, 0 }, false, true },
             ParseCase { "rgb(100% 50% 0%)", { 255, 128, 0 }, false },
             ParseCase { "rgb(100% 128 none)", { 255, 128, 0 }, false },
             ParseCase { "rgb(300 -5 0)", { 255, 0, 0 }, true },
@@ -65,6 +68,12 @@ namespace {
             ParseCase { "oklch(0.7 0.4 30)", { 255, 88, 67 }, true },
             ParseCase { "oklch(1.2 0.2 100)", { 255, 255, 255 }, true },
             ParseCase { "oklch(0 0.2 100)", { 0, 0, 0 }, true }, ParseCase { "lab(50 200 0)", { 255, 0, 137 }, true },
+            // Opaque alphas, and the ones the colour cannot keep.
+            ParseCase { "#FF8000ff", { 255, 128, 0 }, false }, ParseCase { "#f80F", { 255, 136, 0 }, false },
+            ParseCase { "rgb(0 0 0 / 0)", { 0, 0, 0 }, false, true },
+            ParseCase { "rgb(0 0 0 / 100%)", { 0, 0, 0 }, false }, ParseCase { "rgb(0 0 0 / 2)", { 0, 0, 0 }, false },
+            ParseCase { "rgb(0 0 0 / none)", { 0, 0, 0 }, false, true },
+            ParseCase { "oklch(0.5 0.1 30 / 99.9%)", { 148, 75, 64 }, false, true },
             // Lightness is clamped to its range, and at either end the colour is white or black whatever its
             // chroma.
             ParseCase { "oklch(1 1.6 210)", { 255, 255, 255 }, true },
