@@ -29,7 +29,7 @@ BENCHMARK(BM_CheckHexCodes);
 void BM_Convert(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(tw::core::ConvertCode("#FF8000", tw::core::NumberReading::Rgb));
+        benchmark::DoNotOptimize(tw::core::ConvertCode("#FF8000", tw::core::CodeReading::Rgb));
 }
 BENCHMARK(BM_Convert);
 

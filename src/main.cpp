@@ -99,8 +99,9 @@ int PickOnce(const std::string& format, const std::vector<tw::core::ColorTemplat
     std::unique_ptr<tw::FrozenPick> pick;
     const auto print = [&](tw::core::ColorValue color) {
         tw::core::PrintColor(color, format, templates, out);
-        out.flush();
-        status = static_cast<int>(tw::core::ExitStatus::Done);
+        const auto text = [](const tw::core::Message& message) { return tw::MessageText(message).toStdString(); };
+        status = static_cast<int>(tw::core::AnswerWritten(out, err, kProgram, text) ? tw::core::ExitStatus::Done
+                                                                                    : tw::core::ExitStatus::NotWritten);
         QCoreApplication::exit(0);
     };
     // The window's own messages, after the program's name as every message on standard error.

@@ -103,7 +103,13 @@ Triple ClipToSrgb(const Triple& srgb)
 
 Rgb TripleToRgb(const Triple& srgb)
 {
-    const auto channel = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255.0)); };
+    // Halves round up, as in CSS. A channel that is a half exactly, such as the green of hsl(0 80% 50%), 25.5, can
+    // come out a hair below it, because the decimal fractions on its way have no exact binary form (0.5 - 0.4 gives
+    // 0.09999999999999998): what lies within 1e-9 of a half is taken as that half. The arithmetic strays by some
+    // 1e-13, and the few decimals a colour is written with keep any channel that is not a half much farther away.
+    constexpr double halfTolerance = 1e-9;
+    const auto channel
+        = [](double c) { return static_cast<int>(std::floor(std::clamp(c, 0.0, 1.0) * 255.0 + 0.5 + halfTolerance)); };
     return { channel(srgb[0]), channel(srgb[1]), channel(srgb[2]) };
 }
 

@@ -35,7 +35,7 @@ double LinearToSrgb(double channel);
 // Whether a colour lies in sRGB, to within half an 8-bit step; ClipToSrgb clamps each channel to 0..1.
 bool InSrgbGamut(const Triple& srgb);
 Triple ClipToSrgb(const Triple& srgb);
-// sRGB 0..1 to the program's 0..255 channels (clamped, rounded) and back.
+// sRGB 0..1 to the program's 0..255 channels (clamped, rounded with halves up) and back.
 Rgb TripleToRgb(const Triple& srgb);
 Triple RgbToTriple(Rgb rgb);
 

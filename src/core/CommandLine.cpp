@@ -2,7 +2,6 @@
 
 #include "core/CodeChecks.h"
 #include "core/Contrast.h"
-#include "core/CssColor.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -150,13 +149,15 @@ namespace {
             } else if (IsOwnOption(argument, "--as")) {
                 const auto reading = value(argument, "--as");
                 if (!reading)
-                    fail(TW_TRANSLATE_NOOP("Message", "option '--as' needs a value: hsl or rgb"));
+                    fail(TW_TRANSLATE_NOOP("Message", "option '--as' needs a value: hsl, html or rgb"));
                 else if (Lowered(*reading) == "hsl")
-                    m_result.reading = NumberReading::Hsl;
+                    m_result.reading = CodeReading::Hsl;
+                else if (Lowered(*reading) == "html")
+                    m_result.reading = CodeReading::Html;
                 else if (Lowered(*reading) == "rgb")
-                    m_result.reading = NumberReading::Rgb;
+                    m_result.reading = CodeReading::Rgb;
                 else
-                    fail(TW_TRANSLATE_NOOP("Message", "option '--as' takes hsl or rgb, not '%1'"), { *reading });
+                    fail(TW_TRANSLATE_NOOP("Message", "option '--as' takes hsl, html or rgb, not '%1'"), { *reading });
                 m_readingGiven = true;
             } else if (IsOwnOption(argument, "--format")) {
                 // The name is checked once the user's templates are known (AnswerWithoutWindow).
@@ -298,7 +299,7 @@ std::string UsageText(std::string_view program, const MessageText& text)
 {
     return text({ TW_TRANSLATE_NOOP("Message",
                       "Usage: %1 [OPTION]... [FILE]\n"
-                      "  or:  %1 --convert CODE [--as hsl] [--format NAME]\n"
+                      "  or:  %1 --convert CODE [--as hsl|html] [--format NAME]\n"
                       "  or:  %1 --contrast TEXT BACKGROUND\n"
                       "  or:  %1 --pick [--format NAME]\n"
                       "Pick colors from anywhere on the screen, edit and compare two of them, and keep\n"
@@ -311,14 +312,15 @@ std::string UsageText(std::string_view program, const MessageText& text)
                       "  -h, --help          show this help and exit\n"
                       "      --version       show the version and exit\n"
                       "      --convert CODE  print the six notations of CODE and exit, without a\n"
-                      "                      window. CODE is #RRGGBB or RRGGBB (HTML), &H...& (VB),\n"
-                      "                      $00... (Delphi), 0x... (C++) or three numbers R,G,B;\n"
-                      "                      quote a code that holds & or $ in a shell\n"
-                      "                      CODE may also be a CSS color: #rgb, #rrggbb (any case, 3,\n"
-                      "                      4, 6 or 8 digits), a named color such as rebeccapurple,\n"
-                      "                      rgb(), hsl(), hwb(), lab(), lch(), oklab() or oklch();\n"
-                      "                      a color outside sRGB is mapped into it. A code the\n"
-                      "                      fields accept is read as they read it (#F80 is #000F80)\n"
+                      "                      window. CODE is read as a CSS color first: #rgb or\n"
+                      "                      #rrggbb in any case with 3, 4, 6 or 8 digits (#F80 is\n"
+                      "                      #FF8800), a named color such as rebeccapurple, rgb(),\n"
+                      "                      hsl(), hwb(), lab(), lch(), oklab() or oklch(); a color\n"
+                      "                      outside sRGB is mapped into it, an alpha is ignored.\n"
+                      "                      Else CODE is a code of the fields: RRGGBB or a shorter\n"
+                      "                      #RRGGBB (HTML), &H...& (VB), $00... (Delphi), 0x...\n"
+                      "                      (C++) or three numbers R,G,B; quote a code that holds\n"
+                      "                      & or $ in a shell\n"
                       "      --format NAME   print only the notation NAME of --convert's CODE:\n"
                       "                      decimal, hsl240, html, vb, delphi, cpp (the six\n"
                       "                      fields), hex, rgb, hsl, hwb, lab, lch, oklab, oklch\n"
@@ -331,14 +333,16 @@ std::string UsageText(std::string_view program, const MessageText& text)
                       "      --contrast TEXT BACKGROUND\n"
                       "                      print the WCAG 2 contrast ratio of two codes, the\n"
                       "                      AA and AAA results, and the APCA lightness contrast\n"
-                      "                      Lc of TEXT on BACKGROUND; both are read as CSS colors\n"
-                      "                      first (#777 is #777777), then as --convert reads them\n"
+                      "                      Lc of TEXT on BACKGROUND; both are read as --convert\n"
+                      "                      reads them (#777 is #777777)\n"
                       "      --pick          pick one pixel of the screen with a click (Enter picks\n"
                       "                      the pixel under the pointer, the arrow keys move it,\n"
                       "                      Esc cancels) and print it as --convert prints a code,\n"
                       "                      --format included\n"
                       "      --as hsl        read the three numbers of --convert as H,S,L\n"
                       "                      (0-239, 0-240, 0-240); --as rgb is the default\n"
+                      "      --as html       read the CODE of --convert as the HTML Hex field reads\n"
+                      "                      it: #F80 is #000F80\n"
                       "      --              end of options: what follows is FILE, or the CODE of\n"
                       "                      --convert, even if it starts with '-'\n"
                       "\n"
@@ -350,7 +354,8 @@ std::string UsageText(std::string_view program, const MessageText& text)
                       "  1  the command line is misused\n"
                       "  2  a code of --convert or --contrast is refused; the reason is shown on\n"
                       "     standard error\n"
-                      "  4  --pick ended without a color: cancelled, or no screen to pick from\n"),
+                      "  4  --pick ended without a color: cancelled, or no screen to pick from\n"
+                      "  5  the answer could not be written to standard output\n"),
         { std::string(program) } });
 }
 
@@ -363,85 +368,107 @@ std::string VersionText(std::string_view program, std::string_view version)
     return text;
 }
 
+namespace {
+
+    std::optional<ExitStatus> Answer(const CommandLine& commandLine, std::string_view program, std::string_view version,
+        std::ostream& out, std::ostream& err, const std::vector<ColorTemplate>& templates, const MessageText& text)
+    {
+        const auto misuse = [&](const Message& error) {
+            err << program << ": " << text(error) << "\n"
+                << text({ TW_TRANSLATE_NOOP("Message", "Try '%1 --help' for more information."),
+                       { std::string(program) } })
+                << "\n";
+            return ExitStatus::Misuse;
+        };
+        switch (commandLine.action) {
+        case CommandLine::Action::Run:
+            return std::nullopt;
+        case CommandLine::Action::Help:
+            out << UsageText(program, text);
+            return ExitStatus::Done;
+        case CommandLine::Action::Version:
+            out << VersionText(program, version);
+            return ExitStatus::Done;
+        case CommandLine::Action::Error:
+            return misuse(commandLine.error);
+        case CommandLine::Action::Convert:
+        case CommandLine::Action::Contrast:
+        case CommandLine::Action::Pick:
+            break;
+        }
+        const auto refused = [&err, &text](const Conversion& conversion) {
+            for (const Message& message : conversion.refusal)
+                err << text(message) << "\n";
+            return ExitStatus::Refused;
+        };
+        // After the answer: what the user should know about an accepted code, such as an alpha that was dropped.
+        const auto noted = [&err, &text](const Conversion& conversion) {
+            for (const Message& message : conversion.notes)
+                err << text(message) << "\n";
+        };
+        if (commandLine.action == CommandLine::Action::Contrast) {
+            // Both codes are read as --convert reads them: CSS first, so that "#777" is #777777.
+            const Conversion foreground = ConvertCode(commandLine.code, CodeReading::Rgb);
+            if (!foreground.color)
+                return refused(foreground);
+            const Conversion background = ConvertCode(commandLine.background, CodeReading::Rgb);
+            if (!background.color)
+                return refused(background);
+            const Rgb ink = SplitColor(*foreground.color);
+            const Rgb under = SplitColor(*background.color);
+            const double ratio = ContrastRatio(ink, under);
+            const ContrastGrades grades = GradeContrast(ratio);
+            // The figures are read by scripts as well as people: like the codes, they stay in English (not for
+            // translation).
+            const auto verdict = [](bool pass) { return pass ? "pass" : "fail"; };
+            char figures[256];
+            std::snprintf(figures, sizeof figures,
+                "Contrast ratio: %.2f:1\nAA normal text: %s\nAA large text: %s\nAAA normal text: %s\nAAA large text: "
+                "%s\nNon-text: %s\nAPCA Lc: %.1f\n",
+                ShownContrastRatio(ratio), verdict(grades.aaNormal), verdict(grades.aaLarge), verdict(grades.aaaNormal),
+                verdict(grades.aaaLarge), verdict(grades.nonText), ApcaContrast(ink, under));
+            out << figures;
+            noted(foreground);
+            noted(background);
+            return ExitStatus::Done;
+        }
+        if (!commandLine.format.empty() && commandLine.format != "json") {
+            const std::vector<std::string> names = NotationNames(templates);
+            if (std::find(names.begin(), names.end(), commandLine.format) == names.end())
+                return misuse({ TW_TRANSLATE_NOOP("Message",
+                                    "option '--format' takes json or one of the names --help lists, not '%1'"),
+                    { commandLine.format } });
+        }
+        // A pick needs the screen: the caller shows it and prints the colour with PrintColor.
+        if (commandLine.action == CommandLine::Action::Pick)
+            return std::nullopt;
+        const Conversion conversion = ConvertCode(commandLine.code, commandLine.reading);
+        if (!conversion.color)
+            return refused(conversion);
+        PrintConversion(conversion, commandLine.format, templates, out);
+        noted(conversion);
+        return ExitStatus::Done;
+    }
+
+} // namespace
+
 std::optional<ExitStatus> AnswerWithoutWindow(const CommandLine& commandLine, std::string_view program,
     std::string_view version, std::ostream& out, std::ostream& err, const std::vector<ColorTemplate>& templates,
     const MessageText& text)
 {
-    const auto misuse = [&](const Message& error) {
-        err << program << ": " << text(error) << "\n"
-            << text({ TW_TRANSLATE_NOOP("Message", "Try '%1 --help' for more information."), { std::string(program) } })
-            << "\n";
-        return ExitStatus::Misuse;
-    };
-    switch (commandLine.action) {
-    case CommandLine::Action::Run:
-        return std::nullopt;
-    case CommandLine::Action::Help:
-        out << UsageText(program, text);
-        return ExitStatus::Done;
-    case CommandLine::Action::Version:
-        out << VersionText(program, version);
-        return ExitStatus::Done;
-    case CommandLine::Action::Error:
-        return misuse(commandLine.error);
-    case CommandLine::Action::Convert:
-    case CommandLine::Action::Contrast:
-    case CommandLine::Action::Pick:
-        break;
-    }
-    const auto refused = [&err, &text](const Conversion& conversion) {
-        for (const Message& message : conversion.refusal)
-            err << text(message) << "\n";
-        return ExitStatus::Refused;
-    };
-    if (commandLine.action == CommandLine::Action::Contrast) {
-        // Both codes are read as CSS first, so that "#777" is #777777 as a stylesheet means it; any other code as
-        // --convert reads it.
-        const auto read = [](const std::string& code) {
-            if (const CssParse css = ParseCssColor(code); css.color) {
-                Conversion conversion;
-                conversion.color = MakeColor(*css.color);
-                return conversion;
-            }
-            return ConvertCode(code, NumberReading::Rgb);
-        };
-        const Conversion foreground = read(commandLine.code);
-        if (!foreground.color)
-            return refused(foreground);
-        const Conversion background = read(commandLine.background);
-        if (!background.color)
-            return refused(background);
-        const Rgb ink = SplitColor(*foreground.color);
-        const Rgb under = SplitColor(*background.color);
-        const double ratio = ContrastRatio(ink, under);
-        const ContrastGrades grades = GradeContrast(ratio);
-        // The figures are read by scripts as well as people: like the codes, they stay in English (not for
-        // translation).
-        const auto verdict = [](bool pass) { return pass ? "pass" : "fail"; };
-        char figures[256];
-        std::snprintf(figures, sizeof figures,
-            "Contrast ratio: %.2f:1\nAA normal text: %s\nAA large text: %s\nAAA normal text: %s\nAAA large text: "
-            "%s\nNon-text: %s\nAPCA Lc: %.1f\n",
-            ratio, verdict(grades.aaNormal), verdict(grades.aaLarge), verdict(grades.aaaNormal),
-            verdict(grades.aaaLarge), verdict(grades.nonText), ApcaContrast(ink, under));
-        out << figures;
-        return ExitStatus::Done;
-    }
-    if (!commandLine.format.empty() && commandLine.format != "json") {
-        const std::vector<std::string> names = NotationNames(templates);
-        if (std::find(names.begin(), names.end(), commandLine.format) == names.end())
-            return misuse({ TW_TRANSLATE_NOOP(
-                                "Message", "option '--format' takes json or one of the names --help lists, not '%1'"),
-                { commandLine.format } });
-    }
-    // A pick needs the screen: the caller shows it and prints the colour with PrintColor.
-    if (commandLine.action == CommandLine::Action::Pick)
-        return std::nullopt;
-    const Conversion conversion = ConvertCode(commandLine.code, commandLine.reading);
-    if (!conversion.color)
-        return refused(conversion);
-    PrintConversion(conversion, commandLine.format, templates, out);
-    return ExitStatus::Done;
+    const std::optional<ExitStatus> status = Answer(commandLine, program, version, out, err, templates, text);
+    if (status && !AnswerWritten(out, err, program, text))
+        return ExitStatus::NotWritten;
+    return status;
+}
+
+bool AnswerWritten(std::ostream& out, std::ostream& err, std::string_view program, const MessageText& text)
+{
+    if (out.flush())
+        return true;
+    err << program << ": "
+        << text({ TW_TRANSLATE_NOOP("Message", "the answer could not be written to standard output") }) << "\n";
+    return false;
 }
 
 void PrintConversion(const Conversion& conversion, std::string_view format, const std::vector<ColorTemplate>& templates,
@@ -468,7 +495,7 @@ void PrintColor(
     const Rgb rgb = SplitColor(color);
     char html[8];
     std::snprintf(html, sizeof html, "#%02X%02X%02X", rgb.red, rgb.green, rgb.blue);
-    PrintConversion(ConvertCode(html, NumberReading::Rgb), format, templates, out);
+    PrintConversion(ConvertCode(html, CodeReading::Rgb), format, templates, out);
 }
 
 } // namespace tw::core

@@ -18,6 +18,7 @@ enum class ExitStatus {
     Refused = 2, // --convert or --contrast was given a code that the code fields and the CSS reading refuse
     NotHandedOver = 3, // a copy of the program runs, but the file could not be handed to it
     NothingPicked = 4, // --pick ended without a colour: cancelled, or no screen to pick from
+    NotWritten = 5, // the answer could not be written to standard output: a full disk, a closed output
 };
 
 // What a start of the program was asked to do.
@@ -29,7 +30,7 @@ struct CommandLine {
     // Convert: the code without the blanks around it, never empty; the pieces the shell split it into
     // ("255," "128," "0") are joined by single spaces.
     std::string code;
-    NumberReading reading = NumberReading::Rgb;
+    CodeReading reading = CodeReading::Rgb;
     // Convert and Pick: the one notation to print (a name AllNotations gives, or "json" for all of them), or empty for
     // the six built-in lines.
     std::string format;
@@ -57,10 +58,14 @@ std::string VersionText(std::string_view program, std::string_view version);
 
 // Answers a command line that needs no window: help and version and a conversion's lines on out, an error
 // with the way to --help and a conversion's refusal on err. Gives the exit status, or nothing for Run and for a
-// Pick whose --format is good (the pick needs the screen).
+// Pick whose --format is good (the pick needs the screen). An answer that out cannot take ends as NotWritten.
 std::optional<ExitStatus> AnswerWithoutWindow(const CommandLine& commandLine, std::string_view program,
     std::string_view version, std::ostream& out, std::ostream& err,
     const std::vector<ColorTemplate>& templates = PredefinedTemplates(), const MessageText& text = kEnglish);
+
+// Sends what was written to out on its way; when out could not take all of it (a full disk, a closed standard
+// output), says so on err and gives false.
+bool AnswerWritten(std::ostream& out, std::ostream& err, std::string_view program, const MessageText& text = kEnglish);
 
 // Prints a conversion as --convert does: the six lines, the one notation format names, or all as "json".
 void PrintConversion(const Conversion& conversion, std::string_view format, const std::vector<ColorTemplate>& templates,

@@ -37,9 +37,12 @@ double ContrastRatio(Rgb first, Rgb second)
 {
     const double a = RelativeLuminance(first);
     const double b = RelativeLuminance(second);
-    const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-    // The small allowance keeps a ratio that is exactly 4.5 in decimal from falling to 4.49 in binary.
-    return std::floor(ratio * 100.0 + 1e-9) / 100.0;
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+double ShownContrastRatio(double ratio)
+{
+    return std::floor(ratio * 100.0) / 100.0;
 }
 
 ContrastGrades GradeContrast(double ratio)

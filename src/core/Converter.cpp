@@ -77,18 +77,18 @@ namespace {
         return Accepted(*check.color, std::nullopt);
     }
 
-    Conversion FromNumbers(std::string_view code, NumberReading reading)
+    Conversion FromNumbers(std::string_view code, CodeReading reading)
     {
         const auto parts = SplitThree(code);
         if (!parts)
-            return Refused({ Refusal(reading == NumberReading::Hsl
+            return Refused({ Refusal(reading == CodeReading::Hsl
                     ? TW_TRANSLATE_NOOP("Message", "An HSL code is three numbers H, S, L separated by commas.")
                     : TW_TRANSLATE_NOOP("Message", "An RGB code is three numbers R, G, B separated by commas.")) });
         std::array<int, 3> values {};
         for (std::size_t i = 0; i < 3; ++i) {
             std::optional<int> value;
             std::vector<Message> messages;
-            if (reading == NumberReading::Hsl) {
+            if (reading == CodeReading::Hsl) {
                 // A code on its own alters no colour, so the refusals for black and white do not apply.
                 auto check = CheckHslField(static_cast<HslPart>(i), (*parts)[i], GreyLimit::None);
                 value = check.value;
@@ -102,7 +102,7 @@ namespace {
                 return Refused(std::move(messages));
             values[i] = *value;
         }
-        if (reading == NumberReading::Hsl) {
+        if (reading == CodeReading::Hsl) {
             const Hsl hsl { static_cast<std::int16_t>(values[0]), static_cast<std::int16_t>(values[1]),
                 static_cast<std::int16_t>(values[2]) };
             return Accepted(HslToRgb(hsl), hsl);
@@ -110,13 +110,26 @@ namespace {
         return Accepted(MakeColor(values[0], values[1], values[2]), std::nullopt);
     }
 
-    Conversion Convert(std::string_view code, NumberReading reading)
+    Conversion NoCode(std::string_view code)
+    {
+        return Refused({ Refusal(TW_TRANSLATE_NOOP("Message",
+                                     "%1 is no color code: give #RRGGBB, RRGGBB, &H...&, $00..., "
+                                     "0x... or three numbers R, G, B, or a CSS color."),
+            { std::string(code) }) });
+    }
+
+    Conversion Convert(std::string_view code, CodeReading reading)
     {
         constexpr auto quiet = NotifyCorrections::Off;
-        if (reading == NumberReading::Hsl || code.find(',') != std::string_view::npos)
+        if (reading == CodeReading::Hsl || (reading == CodeReading::Rgb && code.find(',') != std::string_view::npos))
             return FromNumbers(code, reading);
         if (code.empty())
             return Refused({ Refusal(TW_TRANSLATE_NOOP("Message", "No color code was given.")) });
+        // The sign alone has no digits to read, though the HTML field pads it to black.
+        if (code == "#")
+            return NoCode(code);
+        if (reading == CodeReading::Html)
+            return FromHex(CheckHtmlHex(code, quiet));
         if (code.starts_with('#'))
             return FromHex(CheckHtmlHex(code, quiet));
         if (code.starts_with('&'))
@@ -128,25 +141,28 @@ namespace {
         // Six characters of no other form are an HTML code without its "#"; the HTML check judges the digits.
         if (CharacterCount(code) == 6)
             return FromHex(CheckHtmlHex(code, quiet));
-        return Refused({ Refusal(TW_TRANSLATE_NOOP("Message",
-                                     "%1 is no color code: give #RRGGBB, RRGGBB, &H...&, $00..., "
-                                     "0x... or three numbers R, G, B, or a CSS color."),
-            { std::string(code) }) });
+        return NoCode(code);
     }
 
 } // namespace
 
-Conversion ConvertCode(std::string_view code, NumberReading reading)
+Conversion ConvertCode(std::string_view code, CodeReading reading)
 {
     code = TrimBlanks(code);
+    // CSS comes first, so that a hex colour means what a stylesheet means by it in any case and length: #777 is
+    // #777777, not the HTML field's padded #000777.
+    const CssParse css = reading == CodeReading::Rgb ? ParseCssColor(code) : CssParse {};
+    if (css.color) {
+        Conversion conversion = Accepted(MakeColor(*css.color), std::nullopt);
+        conversion.clipped = css.clipped;
+        if (css.translucent)
+            conversion.notes.push_back(
+                { TW_TRANSLATE_NOOP("Message", "The alpha of %1 is ignored: the colors here are opaque."),
+                    { std::string(code) }, MessageIcon::Information });
+        return conversion;
+    }
     Conversion conversion = Convert(code, reading);
-    if (conversion.lines.empty() && reading == NumberReading::Rgb) {
-        const CssParse css = ParseCssColor(code);
-        if (css.color) {
-            conversion = Accepted(MakeColor(*css.color), std::nullopt);
-            conversion.clipped = css.clipped;
-            return conversion;
-        }
+    if (conversion.lines.empty() && reading == CodeReading::Rgb) {
         const bool looksCss = code.find('(') != std::string_view::npos
             || (!code.empty()
                 && std::all_of(

@@ -10,12 +10,13 @@
 
 namespace tw::core {
 
-// How a code of three numbers separated by commas is read.
-enum class NumberReading { Rgb, Hsl };
+// How the converter reads a code. Rgb: as a CSS colour first, then by the form of the six notations (three numbers
+// are R, G, B). Hsl: three numbers H, S, L only. Html: as the HTML Hex field reads it only (#F80 is #000F80).
+enum class CodeReading { Rgb, Hsl, Html };
 
-// The programmers' converter: the six notations of one code, without a window. The code's notation is told by
-// its form: "#" (HTML), "&" (VB), "$" (Delphi), "0x" or "0X" (C++), commas (three numbers: R, G, B, or H, S, L
-// with NumberReading::Hsl), else six characters (HTML without its "#"). Each is checked as its code field
+// The programmers' converter: the six notations of one code, without a window. A code that is no CSS colour has its
+// notation told by its form: "#" (HTML), "&" (VB), "$" (Delphi), "0x" or "0X" (C++), commas (three numbers: R, G, B,
+// or H, S, L with CodeReading::Hsl), else six characters (HTML without its "#"). Each is checked as its code field
 // checks it with notify off: corrections are made silently, and a refusal gives the field's messages.
 struct Conversion {
     // "RGB: 255, 128, 0", "HSL: 20, 240, 120", "HTML Hex: #FF8000", "VB Hex: &H80FF&", "Delphi Hex: $0080FF",
@@ -29,14 +30,17 @@ struct Conversion {
     std::optional<ColorValue> color;
     // A CSS colour outside sRGB was mapped into it.
     bool clipped = false;
+    // What the user is told beside an accepted code: that its alpha plays no part.
+    std::vector<Message> notes;
 };
 
-// A code that none of these forms accepts is read as a CSS colour (any case of hex with "#", a named colour, rgb(),
-// hsl(), hwb(), lab(), lch(), oklab(), oklch()); a code that looks like CSS (a function or a bare name) is refused
-// with the CSS reason, any other with the fields' messages.
+// The CSS colours are hex in any case with "#" and 3, 4, 6 or 8 digits (#777 is #777777), the named colours, rgb(),
+// hsl(), hwb(), lab(), lch(), oklab() and oklch(). A code that neither CSS nor the forms above accept is refused: one
+// that looks like CSS (a function or a bare name) with the CSS reason, any other with the fields' messages; "#"
+// alone is no code (the HTML field would take it for black).
 // Blanks around code are ignored. No desktop is asked: a VB system colour constant has no colour here and is
 // refused.
-Conversion ConvertCode(std::string_view code, NumberReading reading);
+Conversion ConvertCode(std::string_view code, CodeReading reading);
 
 // One notation of a colour under the name --format knows it by.
 struct NamedNotation {

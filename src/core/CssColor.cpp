@@ -456,20 +456,27 @@ namespace {
                     "Message", "hsl() with commas takes its saturation and lightness as percentages."));
             }
         }
+        bool translucent = false;
         if (arguments->alpha) {
             const std::optional<Component> alpha = ReadComponent(*arguments->alpha);
             if (!alpha || alpha->kind == Component::Kind::Angle
                 || (alpha->kind == Component::Kind::None && arguments->commas)) {
                 return Refuse(TW_TRANSLATE_NOOP("Message", "\"%1\" is not an alpha value."), { *arguments->alpha });
             }
+            // "none" is no opacity at all; above 1 (100%) is opaque.
+            const double opacity = alpha->kind == Component::Kind::Percent ? alpha->value / 100.0 : alpha->value;
+            translucent = alpha->kind == Component::Kind::None || opacity < 1.0;
         }
 
         Triple srgb {};
+        // Lab and OKLab, also in their polar forms, with the lightness that stands for white.
+        Triple (*labToSrgb)(const Triple&) = nullptr;
+        double white = 0.0;
         switch (function.notation) {
         case CssNotation::Rgb:
             srgb = { values[0] / 255.0, values[1] / 255.0, values[2] / 255.0 };
             // rgb() clamps to its range rather than mapping: its values are sRGB already.
-            return { TripleToRgb(ClipToSrgb(srgb)), !InSrgbGamut(srgb), {} };
+            return { TripleToRgb(ClipToSrgb(srgb)), !InSrgbGamut(srgb), {}, translucent };
         case CssNotation::Hsl:
             srgb = HslToSrgb(NormalizedHue(values[0]), std::clamp(values[1] / 100.0, 0.0, 1.0),
                 std::clamp(values[2] / 100.0, 0.0, 1.0));
@@ -481,24 +488,40 @@ namespace {
         // A chroma far beyond every display is taken as the largest that still converts to finite numbers: mapped
         // into sRGB it gives the same colour, at the lightness and hue the text gave, where 1e20 would overflow.
         case CssNotation::Lab:
-            srgb = LabToSrgb(CappedChroma({ std::max(values[0], 0.0), values[1], values[2] }, kMaxLabChroma));
+            values = CappedChroma(values, kMaxLabChroma);
+            labToSrgb = LabToSrgb;
+            white = 100.0;
             break;
         case CssNotation::Lch:
-            srgb = LabToSrgb(
-                FromPolar({ std::max(values[0], 0.0), std::clamp(values[1], 0.0, kMaxLabChroma), values[2] }));
+            values = FromPolar({ values[0], std::clamp(values[1], 0.0, kMaxLabChroma), values[2] });
+            labToSrgb = LabToSrgb;
+            white = 100.0;
             break;
         case CssNotation::Oklab:
-            srgb = OklabToSrgb(CappedChroma({ std::max(values[0], 0.0), values[1], values[2] }, kMaxOklabChroma));
+            values = CappedChroma(values, kMaxOklabChroma);
+            labToSrgb = OklabToSrgb;
+            white = 1.0;
             break;
         case CssNotation::Oklch:
-            srgb = OklabToSrgb(
-                FromPolar({ std::max(values[0], 0.0), std::clamp(values[1], 0.0, kMaxOklabChroma), values[2] }));
+            values = FromPolar({ values[0], std::clamp(values[1], 0.0, kMaxOklabChroma), values[2] });
+            labToSrgb = OklabToSrgb;
+            white = 1.0;
             break;
         case CssNotation::Hex:
             break;
         }
+        if (labToSrgb) {
+            // Lightness beyond its range is the end it passed; at either end the colour is white or black whatever
+            // chroma it is given, as CSS maps such a colour into sRGB.
+            values[0] = std::clamp(values[0], 0.0, white);
+            srgb = labToSrgb(values);
+            if (values[0] <= 0.0 || values[0] >= white) {
+                const double end = values[0] > 0.0 ? 1.0 : 0.0;
+                return { TripleToRgb({ end, end, end }), !InSrgbGamut(srgb), {}, translucent };
+            }
+        }
         const GamutMapped mapped = MapToSrgbGamut(srgb);
-        return { TripleToRgb(mapped.srgb), mapped.clipped, {} };
+        return { TripleToRgb(mapped.srgb), mapped.clipped, {}, translucent };
     }
 
 } // namespace
@@ -544,8 +567,11 @@ CssParse ParseCssColor(std::string_view text)
         return Refuse(TW_TRANSLATE_NOOP("Message", "The color is empty."));
     }
     if (trimmed.front() == '#') {
-        if (const std::optional<Rgb> rgb = ReadHex(trimmed.substr(1))) {
-            return { rgb, false, {} };
+        const std::string_view digits = trimmed.substr(1);
+        if (const std::optional<Rgb> rgb = ReadHex(digits)) {
+            // The alpha of #rgba and #rrggbbaa is opaque only as "f" or "ff".
+            const std::string_view alpha = digits.substr(digits.size() > 4 ? 6 : 3);
+            return { rgb, false, {}, std::ranges::any_of(alpha, [](char c) { return Lower(c) != 'f'; }) };
         }
         return Refuse(TW_TRANSLATE_NOOP("Message", "A hex color has 3, 4, 6 or 8 hex digits after \"#\"."));
     }
@@ -608,14 +634,16 @@ std::string FormatCssColor(Rgb color, CssNotation notation)
         const bool gray = lch[1] < 0.005;
         return "lch(" + Number(lch[0], 2) + " " + Number(lch[1], 2) + " " + (gray ? "none" : Number(lch[2], 2)) + ")";
     }
+    // Five decimals, where four are not enough for every 8-bit colour to read back as itself: near a channel of 0
+    // the cube of OKLab turns an error of 0.00005 into a step of that channel.
     case CssNotation::Oklab: {
         const Triple lab = SrgbToOklab(srgb);
-        return "oklab(" + Number(lab[0], 4) + " " + Number(lab[1], 4) + " " + Number(lab[2], 4) + ")";
+        return "oklab(" + Number(lab[0], 5) + " " + Number(lab[1], 5) + " " + Number(lab[2], 5) + ")";
     }
     case CssNotation::Oklch: {
         const Triple lch = ToPolar(SrgbToOklab(srgb));
-        const bool gray = lch[1] < 0.00005;
-        return "oklch(" + Number(lch[0], 4) + " " + Number(lch[1], 4) + " " + (gray ? "none" : Number(lch[2], 2)) + ")";
+        const bool gray = lch[1] < 0.000005;
+        return "oklch(" + Number(lch[0], 5) + " " + Number(lch[1], 5) + " " + (gray ? "none" : Number(lch[2], 2)) + ")";
     }
     }
     return {};

@@ -24,12 +24,15 @@ struct CssParse {
     std::optional<Rgb> color; // nothing when the text was refused
     bool clipped = false; // the colour lay outside sRGB and was mapped into it
     Message error; // why the text was refused, one sentence
+    bool translucent = false; // the text gave an alpha below 1, which the colour cannot keep
 };
 
 // Reads hex (#rgb, #rgba, #rrggbb, #rrggbbaa, any case), the named colours, rgb()/rgba(), hsl()/hsla(), hwb(),
 // lab(), lch(), oklab() and oklch() in the space-separated form (with "/ alpha" and "none") and, for rgb and hsl,
 // the comma-separated form; angles in deg, grad, rad or turn. Names and functions ignore case; blanks around the
-// text are ignored. Alpha is read and checked but plays no part: the program's colours are opaque.
+// text are ignored. The lightness of lab(), lch(), oklab() and oklch() is clamped to its range, and at either end
+// the colour is black or white whatever its chroma. Alpha is read and checked but plays no part: the program's
+// colours are opaque.
 CssParse ParseCssColor(std::string_view text);
 
 // The colour written in one notation: "#ff8000", "rgb(255 128 0)", "hsl(30.12deg 100% 50%)", ...

@@ -106,7 +106,7 @@ void ContrastPanel::refresh()
     const core::Rgb first = core::SplitColor(m_colors.color(ColorSlot::One));
     const core::Rgb second = core::SplitColor(m_colors.color(ColorSlot::Two));
     const double ratio = core::ContrastRatio(first, second);
-    m_ratio->setText(QStringLiteral("%1:1").arg(ratio, 0, 'f', 2));
+    m_ratio->setText(QStringLiteral("%1:1").arg(core::ShownContrastRatio(ratio), 0, 'f', 2));
     m_apca->setText(tr("APCA Lc: %1").arg(core::ApcaContrast(first, second), 0, 'f', 1));
     const core::ContrastGrades grades = core::GradeContrast(ratio);
     const bool passes[] { grades.aaNormal, grades.aaLarge, grades.aaaNormal, grades.aaaLarge, grades.nonText };

@@ -56,6 +56,8 @@ namespace {
             { { "--convert", "FF8000" }, orange },
             { { "--convert", "  #FF8000\t" }, orange },
             { { "--convert", "#F80" },
+                Lines("255, 136, 0", "21, 240, 120", "#FF8800", "&H88FF&", "$0088FF", "0x88FF") },
+            { { "--convert", "#F80", "--as", "html" },
                 Lines("0, 15, 128", "155, 240, 61", "#000F80", "&H800F00&", "$00800F00", "0x800F00") },
             { { "--convert", "&H80FF&" }, orange },
             { { "--convert", "$00FF0000" }, blue },
@@ -143,9 +145,64 @@ namespace {
         }
     }
 
+    // A code is read as CSS first, so hex means what a stylesheet means by it in any case and length; --as html
+    // reads it as the HTML Hex field does. Lightness at or beyond its ends is white or black, channels that are
+    // halves round up, an OKLab text reads back as the colour it was written from, "#" alone is no code, and an
+    // alpha that cannot be kept is said beside the answer.
+    TEST(Converter, ReadsCssFirstAndAnswersExactly)
+    {
+        const std::string noCode
+            = "# is no color code: give #RRGGBB, RRGGBB, &H...&, $00..., 0x... or three numbers R, G, B, or a CSS "
+              "color.\n";
+        const std::string failsAll = "AA normal text: fail\nAA large text: fail\nAAA normal text: fail\nAAA large "
+                                     "text: fail\nNon-text: fail\n";
+        const std::string passesAll = "AA normal text: pass\nAA large text: pass\nAAA normal text: pass\nAAA large "
+                                      "text: pass\nNon-text: pass\n";
+        const struct {
+            std::vector<std::string> args;
+            ExitStatus status;
+            std::string out;
+            std::string err;
+        } cases[] = {
+            { { "--convert", "#ABC", "--format", "html" }, ExitStatus::Done, "#AABBCC\n", "" },
+            { { "--convert", "#abc", "--format", "html" }, ExitStatus::Done, "#AABBCC\n", "" },
+            { { "--convert", "#777", "--format", "html" }, ExitStatus::Done, "#777777\n", "" },
+            { { "--convert", "#12345", "--format", "html" }, ExitStatus::Done, "#012345\n", "" },
+            { { "--convert", "#777", "--as", "html", "--format", "html" }, ExitStatus::Done, "#000777\n", "" },
+            { { "--convert", "F80", "--as", "html", "--format", "html" }, ExitStatus::Done, "#000F80\n", "" },
+            { { "--convert", "red", "--as", "html" }, ExitStatus::Refused, "",
+                "000red is not a valid HTML hex code.\n" },
+            { { "--contrast", "#1c5f98", "#190102" }, ExitStatus::Done,
+                "Contrast ratio: 2.99:1\n" + failsAll + "APCA Lc: -19.0\n", "" },
+            { { "--convert", "oklch(1 1.6 210)", "--format", "decimal" }, ExitStatus::Done, "255, 255, 255\n", "" },
+            { { "--convert", "oklch(0 0.1 240)", "--format", "decimal" }, ExitStatus::Done, "0, 0, 0\n", "" },
+            { { "--convert", "lab(101 -20 -20)", "--format", "decimal" }, ExitStatus::Done, "255, 255, 255\n", "" },
+            { { "--convert", "hwb(120 30% 50%)", "--format", "decimal" }, ExitStatus::Done, "77, 128, 77\n", "" },
+            { { "--convert", "hsl(0 80% 50%)", "--format", "decimal" }, ExitStatus::Done, "230, 26, 26\n", "" },
+            { { "--convert", "#00ffff", "--format", "oklab" }, ExitStatus::Done, "oklab(0.9054 -0.14944 -0.0394)\n",
+                "" },
+            { { "--convert", "oklab(0.9054 -0.14944 -0.0394)", "--format", "decimal" }, ExitStatus::Done,
+                "0, 255, 255\n", "" },
+            { { "--convert", "#" }, ExitStatus::Refused, "", noCode },
+            { { "--convert", "#", "--as", "html" }, ExitStatus::Refused, "", noCode },
+            { { "--convert", "rgb(0 0 0 / 0)", "--format", "html" }, ExitStatus::Done, "#000000\n",
+                "The alpha of rgb(0 0 0 / 0) is ignored: the colors here are opaque.\n" },
+            { { "--contrast", "#0008", "white" }, ExitStatus::Done,
+                "Contrast ratio: 21.00:1\n" + passesAll + "APCA Lc: 106.0\n",
+                "The alpha of #0008 is ignored: the colors here are opaque.\n" },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(Joined(c.args));
+            const Answer answer = Start(c.args);
+            EXPECT_EQ(answer.status, c.status);
+            EXPECT_EQ(answer.out, c.out);
+            EXPECT_EQ(answer.err, c.err);
+        }
+    }
+
     TEST(Converter, AnEmptyCodeIsRefusedWithAMessage)
     {
-        const Conversion conversion = ConvertCode("", NumberReading::Rgb);
+        const Conversion conversion = ConvertCode("", CodeReading::Rgb);
         EXPECT_TRUE(conversion.lines.empty());
         ASSERT_EQ(conversion.refusal.size(), 1u);
         EXPECT_EQ(conversion.refusal[0].text(), "No color code was given.");

@@ -76,9 +76,12 @@ expect 0 "$orange" "" -- --convert 'hsl(30.12deg 100% 50%)'
 expect 0 "$orange" "" -- --convert 'rgb(255, 128, 0)'
 expect 0 "#00b7c0" "" -- --convert 'oklch(0.7 0.15 200)' --format hex
 expect 0 "rgb(102 51 153)" "" -- --format rgb --convert RebeccaPurple
-expect 0 "oklch(0.7319 0.1858 52.98)" "" -- --convert '#FF8000' --format oklch
+expect 0 "oklch(0.73189 0.1858 52.98)" "" -- --convert '#FF8000' --format oklch
 expect 0 "0xFFFF8000" "" -- --convert 255,128,0 --format android
 expect 0 "&HA5FF&" "" -- --convert orange --format VB
+expect 0 "#777777" "" -- --convert '#777' --format html
+expect 0 "#000777" "" -- --convert '#777' --as html --format html
+expect 0 "#000000" "The alpha of rgb(0 0 0 / 0) is ignored: the colors here are opaque." -- --convert 'rgb(0 0 0 / 0)' --format html
 expect 2 "" "rgb() takes three values and an optional alpha." -- --convert 'rgb(1 2)'
 expect 2 "" "\"nocolour\" is not a CSS color name." -- --convert nocolour
 run --convert 'oklch(0.7 0.15 200)' --format json
@@ -140,12 +143,28 @@ for args in "--convert #FF8000 --help" "-platform offscreen -h" "--bogus --help"
     fi
 done
 
+# An answer that cannot be written, to a full disk or a closed standard output, is said on standard error.
+for args in "--convert red --format hex" "--help" "--version" "--contrast #777 white"; do
+    for redirect in full closed; do
+        got_status=0 got_out=''
+        # shellcheck disable=SC2086 # the words are the arguments
+        if [[ $redirect == full ]]; then
+            got_err=$("$program" $args 2>&1 >/dev/full) || got_status=$?
+        else
+            got_err=$("$program" $args 2>&1 >&-) || got_status=$?
+        fi
+        if [[ $got_status != 5 || $got_err != "tintwise-color-picker: the answer could not be written to standard output" ]]; then
+            fail "$args to a $redirect output"
+        fi
+    done
+done
+
 expect_misuse "unrecognized option '--bogus'" -- --bogus
 expect_misuse "only one FILE can be opened, but more were given" -- a.tcpc b.tcpc
 expect_misuse "--convert needs a color code" -- --convert
 expect_misuse "--convert needs a color code" -- --convert ' '
 expect_misuse "unrecognized option '-1,2,3'" -- --convert -1,2,3
-expect_misuse "option '--as' takes hsl or rgb, not 'cmyk'" -- --convert 1,2,3 --as cmyk
+expect_misuse "option '--as' takes hsl, html or rgb, not 'cmyk'" -- --convert 1,2,3 --as cmyk
 expect_misuse "--convert opens no FILE, but 'a.tcpc' was given" -- a.tcpc --convert '#FF8000'
 expect_misuse "option '-platform' needs a value" -- a.tcpc -platform
 

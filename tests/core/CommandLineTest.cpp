@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <sstream>
+#include <streambuf>
 
 namespace tw::core {
 namespace {
@@ -17,7 +18,7 @@ namespace {
         Action action;
         std::string path = {};
         std::string code = {};
-        NumberReading reading = NumberReading::Rgb;
+        CodeReading reading = CodeReading::Rgb;
         Arguments toolkit = {};
     };
 
@@ -54,14 +55,14 @@ namespace {
             Case { "two files after dash dash", { "--", "a", "b" }, Action::Error },
             // The window system's own options are passed on with their values and never taken for FILE.
             Case { "platform before a file", { "-platform", "offscreen", "a.tcpc" }, Action::Run, "a.tcpc", {},
-                NumberReading::Rgb, { "-platform", "offscreen" } },
+                CodeReading::Rgb, { "-platform", "offscreen" } },
             Case { "toolkit options of every form",
                 { "--display", ":1", "a.tcpc", "-style=fusion", "-reverse", "-qwindowgeometry", "100x100+0+0", "-name",
                     "x" },
-                Action::Run, "a.tcpc", {}, NumberReading::Rgb,
+                Action::Run, "a.tcpc", {}, CodeReading::Rgb,
                 { "--display", ":1", "-style=fusion", "-reverse", "-qwindowgeometry", "100x100+0+0", "-name", "x" } },
             Case { "a toolkit option's value may start with a dash", { "-style", "-x" }, Action::Run, {}, {},
-                NumberReading::Rgb, { "-style", "-x" } },
+                CodeReading::Rgb, { "-style", "-x" } },
             Case { "a toolkit option after dash dash is a file", { "--", "-platform" }, Action::Run, "-platform" },
             Case { "a toolkit option without its value", { "a.tcpc", "-platform" }, Action::Error },
             Case { "only some toolkit options take an equals sign", { "-platform=offscreen" }, Action::Error },
@@ -73,11 +74,13 @@ namespace {
             Case { "convert then dash dash", { "--convert", "1,2,3", "--" }, Action::Convert, {}, "1,2,3" },
             Case { "dash dash before a negative code", { "--convert", "--", "-1,2,3" }, Action::Convert, {}, "-1,2,3" },
             Case { "convert as hsl", { "--convert", "1,2,3", "--as", "hsl" }, Action::Convert, {}, "1,2,3",
-                NumberReading::Hsl },
+                CodeReading::Hsl },
             Case { "as before convert", { "--as=HSL", "--convert", "1,2,3" }, Action::Convert, {}, "1,2,3",
-                NumberReading::Hsl },
+                CodeReading::Hsl },
+            Case { "convert as html", { "--convert", "#F80", "--as", "Html" }, Action::Convert, {}, "#F80",
+                CodeReading::Html },
             Case { "convert among toolkit options", { "-platform", "offscreen", "--convert", "#FF8000" },
-                Action::Convert, {}, "#FF8000", NumberReading::Rgb, { "-platform", "offscreen" } },
+                Action::Convert, {}, "#FF8000", CodeReading::Rgb, { "-platform", "offscreen" } },
             Case { "bare convert", { "--convert" }, Action::Error },
             Case { "convert of blanks", { "--convert", " " }, Action::Error },
             Case { "convert of nothing", { "--convert=" }, Action::Error },
@@ -135,7 +138,7 @@ namespace {
             { { "--convert", " " }, ExitStatus::Misuse, "",
                 "tintwise-color-picker: --convert needs a color code\n" + hint },
             { { "--convert", "1,2,3", "--as", "cmyk" }, ExitStatus::Misuse, "",
-                "tintwise-color-picker: option '--as' takes hsl or rgb, not 'cmyk'\n" + hint },
+                "tintwise-color-picker: option '--as' takes hsl, html or rgb, not 'cmyk'\n" + hint },
         };
         for (const auto& c : cases) {
             std::string joined;
@@ -150,6 +153,45 @@ namespace {
         EXPECT_EQ(static_cast<int>(ExitStatus::Done), 0);
         EXPECT_EQ(static_cast<int>(ExitStatus::Misuse), 1);
         EXPECT_EQ(static_cast<int>(ExitStatus::Refused), 2);
+        EXPECT_EQ(static_cast<int>(ExitStatus::NotWritten), 5);
+    }
+
+    // Standard output on a full disk, or closed: it takes nothing.
+    class Unwritable : public std::streambuf {
+    protected:
+        int_type overflow(int_type) override { return traits_type::eof(); }
+    };
+
+    // An answer that cannot be written is no answer: the start says so and does not end as done. A start that has
+    // nothing to write ends as it would anyway.
+    TEST(AnswerWithoutWindow, SaysSoWhenTheAnswerCannotBeWritten)
+    {
+        const std::string lost = "tintwise-color-picker: the answer could not be written to standard output\n";
+        const struct {
+            Arguments arguments;
+            std::optional<ExitStatus> status;
+            std::string err;
+        } cases[] = {
+            { { "--help" }, ExitStatus::NotWritten, lost },
+            { { "--version" }, ExitStatus::NotWritten, lost },
+            { { "--convert", "red", "--format", "hex" }, ExitStatus::NotWritten, lost },
+            { { "--convert", "red" }, ExitStatus::NotWritten, lost },
+            { { "--contrast", "#777", "white" }, ExitStatus::NotWritten, lost },
+            { { "--convert", "#GG0000" }, ExitStatus::Refused, "GG0000 is not a valid HTML hex code.\n" },
+            { { "--bogus" }, ExitStatus::Misuse,
+                "tintwise-color-picker: unrecognized option '--bogus'\n"
+                "Try 'tintwise-color-picker --help' for more information.\n" },
+            { { "a.tcpc" }, std::nullopt, "" },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.arguments.front());
+            Unwritable full;
+            std::ostream out(&full);
+            std::ostringstream err;
+            EXPECT_EQ(AnswerWithoutWindow(ParseCommandLine(c.arguments), "tintwise-color-picker", "1.0.0", out, err),
+                c.status);
+            EXPECT_EQ(err.str(), c.err);
+        }
     }
 
     // The user's templates are notations of --format and --format json like the predefined ones; one that cannot be
@@ -186,13 +228,13 @@ namespace {
     {
         const std::string text = UsageText("tintwise-color-picker");
         EXPECT_EQ(text.rfind("Usage: tintwise-color-picker [OPTION]... [FILE]\n"
-                             "  or:  tintwise-color-picker --convert CODE [--as hsl] [--format NAME]\n"
+                             "  or:  tintwise-color-picker --convert CODE [--as hsl|html] [--format NAME]\n"
                              "  or:  tintwise-color-picker --contrast TEXT BACKGROUND\n",
                       0),
             0u);
         for (const char* option :
-            { "-h, --help", "--version", "--convert CODE", "--as hsl", "--as rgb", "--format NAME", "--format json",
-                "--contrast TEXT BACKGROUND", "oklch()", "  --  ", "-platform NAME" })
+            { "-h, --help", "--version", "--convert CODE", "--as hsl", "--as rgb", "--as html", "--format NAME",
+                "--format json", "--contrast TEXT BACKGROUND", "oklch()", "  --  ", "-platform NAME" })
             EXPECT_NE(text.find(option), std::string::npos) << option;
         EXPECT_NE(
             text.find(

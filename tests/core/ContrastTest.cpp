@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tw::core {
 namespace {
 
@@ -13,12 +15,14 @@ namespace {
     };
 
     class ContrastRatioTable : public testing::TestWithParam<RatioCase> { };
-    TEST_P(ContrastRatioTable, RatioIsRoundedDownAndGraded)
+    TEST_P(ContrastRatioTable, RatioIsShownRoundedDownAndGradedUnrounded)
     {
         const RatioCase& c = GetParam();
-        EXPECT_DOUBLE_EQ(ContrastRatio(c.first, c.second), c.ratio);
-        EXPECT_DOUBLE_EQ(ContrastRatio(c.second, c.first), c.ratio) << "the order of the colours plays no part";
-        EXPECT_EQ(GradeContrast(c.ratio), c.grades);
+        EXPECT_DOUBLE_EQ(ShownContrastRatio(ContrastRatio(c.first, c.second)), c.ratio);
+        EXPECT_DOUBLE_EQ(ContrastRatio(c.second, c.first), ContrastRatio(c.first, c.second))
+            << "the order of the colours plays no part";
+        EXPECT_EQ(GradeContrast(ContrastRatio(c.first, c.second)), c.grades);
+        EXPECT_EQ(GradeContrast(c.ratio), c.grades) << "the ratio shown never contradicts the grades";
     }
     INSTANTIATE_TEST_SUITE_P(Contrast, ContrastRatioTable,
         testing::Values(RatioCase { { 0, 0, 0 }, { 255, 255, 255 }, 21.0, { true, true, true, true, true } },
@@ -28,7 +32,19 @@ namespace {
             RatioCase { { 0x76, 0x76, 0x76 }, { 255, 255, 255 }, 4.54, { true, true, false, true, true } },
             RatioCase { { 255, 0, 0 }, { 255, 255, 255 }, 3.99, { false, true, false, false, true } },
             RatioCase { { 0, 0, 255 }, { 255, 255, 255 }, 8.59, { true, true, true, true, true } },
-            RatioCase { { 0x95, 0x95, 0x95 }, { 255, 255, 255 }, 2.99, {} }));
+            RatioCase { { 0x95, 0x95, 0x95 }, { 255, 255, 255 }, 2.99, {} },
+            // 2.9999999999994:1 is just below 3: shown as 2.99 and failing every threshold.
+            RatioCase { { 0x1c, 0x5f, 0x98 }, { 0x19, 0x01, 0x02 }, 2.99, {} }));
+
+    // A ratio shown as a threshold has reached it, however close below the threshold it lies.
+    TEST(Contrast, ARatioJustBelowAThresholdIsShownBelowIt)
+    {
+        for (const double threshold : { 3.0, 4.5, 7.0 }) {
+            EXPECT_DOUBLE_EQ(ShownContrastRatio(threshold), threshold);
+            EXPECT_DOUBLE_EQ(ShownContrastRatio(std::nextafter(threshold, 0.0)), threshold - 0.01);
+            EXPECT_EQ(GradeContrast(std::nextafter(threshold, 0.0)), GradeContrast(threshold - 0.01)) << threshold;
+        }
+    }
 
     TEST(Contrast, LuminanceOfThePrimaries)
     {

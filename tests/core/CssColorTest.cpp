@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace tw::core {
 namespace {
@@ -11,6 +15,7 @@ namespace {
         const char* text;
         Rgb color;
         bool clipped;
+        bool translucent = false;
     };
 
     void PrintTo(const ParseCase& c, std::ostream* os)
@@ -25,17 +30,19 @@ namespace {
         ASSERT_TRUE(parse.color) << parse.error.text();
         EXPECT_EQ(*parse.color, GetParam().color);
         EXPECT_EQ(parse.clipped, GetParam().clipped);
+        EXPECT_EQ(parse.translucent, GetParam().translucent);
     }
     INSTANTIATE_TEST_SUITE_P(Css, CssParseTable,
         testing::Values(ParseCase { "#ff8000", { 255, 128, 0 }, false },
             ParseCase { "#FF8000", { 255, 128, 0 }, false }, ParseCase { "#f80", { 255, 136, 0 }, false },
-            ParseCase { "#f808", { 255, 136, 0 }, false }, ParseCase { "#ff800080", { 255, 128, 0 }, false },
+            ParseCase { "#f808", { 255, 136, 0 }, false, true },
+            ParseCase { "#ff800080", { 255, 128, 0 }, false, true },
             ParseCase { "  RebeccaPurple ", { 102, 51, 153 }, false },
             ParseCase { "aliceblue", { 240, 248, 255 }, false }, ParseCase { "yellowgreen", { 154, 205, 50 }, false },
             ParseCase { "rgb(255 128 0)", { 255, 128, 0 }, false },
-            ParseCase { "RGB(255 128 0 / 50%)", { 255, 128, 0 }, false },
+            ParseCase { "RGB(255 128 0 / 50%)", { 255, 128, 0 }, false, true },
             ParseCase { "rgb(255, 128, 0)", { 255, 128, 0 }, false },
-            ParseCase { "rgba(255,128,0,0.5)", { 255, 128, 0 }, false },
+            ParseCase { "rgba(255,128,0,0.5)", { 255, 128, 0 }, false, true },
             ParseCase { "rgb(100% 50% 0%)", { 255, 128, 0 }, false },
             ParseCase { "rgb(100% 128 none)", { 255, 128, 0 }, false },
             ParseCase { "rgb(300 -5 0)", { 255, 0, 0 }, true },
@@ -60,7 +67,26 @@ namespace {
             ParseCase { "oklch(0.7 0.15 200)", { 0, 183, 192 }, true },
             ParseCase { "oklch(0.7 0.4 30)", { 255, 88, 67 }, true },
             ParseCase { "oklch(1.2 0.2 100)", { 255, 255, 255 }, true },
-            ParseCase { "oklch(0 0.2 100)", { 0, 0, 0 }, true }, ParseCase { "lab(50 200 0)", { 255, 0, 137 }, true }));
+            ParseCase { "oklch(0 0.2 100)", { 0, 0, 0 }, true }, ParseCase { "lab(50 200 0)", { 255, 0, 137 }, true },
+            // Opaque alphas, and the ones the colour cannot keep.
+            ParseCase { "#FF8000ff", { 255, 128, 0 }, false }, ParseCase { "#f80F", { 255, 136, 0 }, false },
+            ParseCase { "rgb(0 0 0 / 0)", { 0, 0, 0 }, false, true },
+            ParseCase { "rgb(0 0 0 / 100%)", { 0, 0, 0 }, false }, ParseCase { "rgb(0 0 0 / 2)", { 0, 0, 0 }, false },
+            ParseCase { "rgb(0 0 0 / none)", { 0, 0, 0 }, false, true },
+            ParseCase { "oklch(0.5 0.1 30 / 99.9%)", { 148, 75, 64 }, false, true },
+            // Lightness is clamped to its range, and at either end the colour is white or black whatever its
+            // chroma.
+            ParseCase { "oklch(1 1.6 210)", { 255, 255, 255 }, true },
+            ParseCase { "oklch(0 0.1 240)", { 0, 0, 0 }, true },
+            ParseCase { "oklab(150% 0.5 0.2)", { 255, 255, 255 }, true },
+            ParseCase { "oklch(1.2 0 0)", { 255, 255, 255 }, false }, ParseCase { "oklab(-1 0 0)", { 0, 0, 0 }, false },
+            ParseCase { "lab(101 -20 -20)", { 255, 255, 255 }, true },
+            ParseCase { "lab(100 -20 -20)", { 255, 255, 255 }, true },
+            ParseCase { "lch(150 150 20)", { 255, 255, 255 }, true }, ParseCase { "lch(-5 30 30)", { 0, 0, 0 }, true },
+            // Channels that are halves exactly round up, as CSS rounds them.
+            ParseCase { "hwb(120 30% 50%)", { 77, 128, 77 }, false },
+            ParseCase { "hsl(0 80% 50%)", { 230, 26, 26 }, false },
+            ParseCase { "rgb(10% 30% 90%)", { 26, 77, 230 }, false }));
 
     class CssRefusalTable : public testing::TestWithParam<const char*> { };
     TEST_P(CssRefusalTable, RefusesWithAReason)
@@ -105,16 +131,59 @@ namespace {
         }
     }
 
+    // Every notation reads back as the colour it was written from: some telling colours, those whose OKLab or OKLCH
+    // text once read back a step off (#00ffff as 1, 255, 255), and a spread of 4094 colours through the whole cube.
     TEST(Css, EveryNotationReadsBackWhatItWrites)
     {
-        for (const Rgb color : { Rgb { 255, 128, 0 }, Rgb { 0, 0, 0 }, Rgb { 255, 255, 255 }, Rgb { 1, 2, 3 },
-                 Rgb { 102, 51, 153 }, Rgb { 0, 255, 0 }, Rgb { 12, 200, 254 }, Rgb { 128, 128, 128 } }) {
+        std::vector<Rgb> colors { Rgb { 255, 128, 0 }, Rgb { 0, 0, 0 }, Rgb { 255, 255, 255 }, Rgb { 1, 2, 3 },
+            Rgb { 102, 51, 153 }, Rgb { 0, 255, 0 }, Rgb { 12, 200, 254 }, Rgb { 128, 128, 128 }, Rgb { 0, 255, 255 },
+            Rgb { 0, 166, 210 }, Rgb { 0, 184, 193 } };
+        for (int value = 0; value <= 0xFFFFFF; value += 4099)
+            colors.push_back({ value & 0xFF, (value >> 8) & 0xFF, value >> 16 });
+        for (const Rgb color : colors) {
             for (const CssNotation notation : kCssNotations) {
                 const std::string text = FormatCssColor(color, notation);
                 const CssParse parse = ParseCssColor(text);
                 ASSERT_TRUE(parse.color) << text << ": " << parse.error.text();
                 EXPECT_EQ(*parse.color, color) << text;
                 EXPECT_FALSE(parse.clipped) << text;
+            }
+        }
+    }
+
+    // hsl() and hwb() of whole numbers against exact arithmetic. With the hue in degrees, each channel is a fraction
+    // of 300000 (hsl) or 6000 (hwb), or W / (W + B) for a gray; 255 times it is rounded with halves up, as CSS rounds.
+    TEST(Css, HslAndHwbChannelsAreRoundedAsExactArithmeticRoundsThem)
+    {
+        const auto rounded = [](long numerator, long denominator) {
+            return static_cast<int>((2 * numerator + denominator) / (2 * denominator));
+        };
+        for (const int hue : { 0, 7, 45, 120, 200, 241, 300 }) {
+            for (int first = 0; first <= 100; ++first) {
+                for (int second = 0; second <= 100; ++second) {
+                    std::array<int, 3> hsl {};
+                    std::array<int, 3> hwb {};
+                    for (const int n : { 0, 1, 2 }) {
+                        // How far the hue lies from this channel's primary, in thirtieths, between -30 and 30.
+                        const int k = (30 * std::array { 0, 8, 4 }[n] + hue) % 360;
+                        const long t = std::max(-30, std::min({ k - 90, 270 - k, 30 }));
+                        const long saturation = first;
+                        const long lightness = second;
+                        hsl[n] = rounded(
+                            255 * (3000 * lightness - saturation * std::min(lightness, 100 - lightness) * t), 300000);
+                        const long whiteness = first;
+                        const long blackness = second;
+                        hwb[n] = whiteness + blackness >= 100
+                            ? rounded(255 * whiteness, whiteness + blackness)
+                            : rounded(255 * ((30 - t) * (100 - whiteness - blackness) + 60 * whiteness), 6000);
+                    }
+                    const std::string numbers
+                        = std::to_string(hue) + " " + std::to_string(first) + "% " + std::to_string(second) + "%)";
+                    EXPECT_EQ(*ParseCssColor("hsl(" + numbers).color, (Rgb { hsl[0], hsl[1], hsl[2] }))
+                        << "hsl(" << numbers;
+                    EXPECT_EQ(*ParseCssColor("hwb(" + numbers).color, (Rgb { hwb[0], hwb[1], hwb[2] }))
+                        << "hwb(" << numbers;
+                }
             }
         }
     }
@@ -127,7 +196,7 @@ namespace {
         EXPECT_EQ(FormatCssColor(orange, CssNotation::Hsl), "hsl(30.12deg 100% 50%)");
         EXPECT_EQ(FormatCssColor(orange, CssNotation::Hwb), "hwb(30.12deg 0% 0%)");
         EXPECT_EQ(FormatCssColor(orange, CssNotation::Lab), "lab(67.82 45.49 74.84)");
-        EXPECT_EQ(FormatCssColor(orange, CssNotation::Oklch), "oklch(0.7319 0.1858 52.98)");
+        EXPECT_EQ(FormatCssColor(orange, CssNotation::Oklch), "oklch(0.73189 0.1858 52.98)");
         EXPECT_EQ(FormatCssColor({ 255, 255, 255 }, CssNotation::Oklch), "oklch(1 0 none)");
         EXPECT_EQ(FormatCssColor({ 255, 255, 255 }, CssNotation::Lab), "lab(100 0 0)");
     }

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckHex(CheckCppHex(text, notify));
     }
 
-    for (const NumberReading reading : { NumberReading::Rgb, NumberReading::Hsl }) {
+    for (const CodeReading reading : { CodeReading::Rgb, CodeReading::Hsl, CodeReading::Html }) {
         const Conversion conversion = ConvertCode(text, reading);
         TW_FUZZ_CHECK(conversion.lines.empty() != conversion.refusal.empty());
         TW_FUZZ_CHECK(conversion.lines.empty() || conversion.lines.size() == 6);

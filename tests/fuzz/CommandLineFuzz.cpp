@@ -53,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             TW_FUZZ_CHECK(out.str().empty() && !err.str().empty());
             break;
         }
-        TW_FUZZ_CHECK(!out.str().empty() && out.str().back() == '\n' && err.str().empty());
+        // Beside it, err may only note what the colour could not keep (an alpha), in whole lines.
+        TW_FUZZ_CHECK(!out.str().empty() && out.str().back() == '\n');
+        TW_FUZZ_CHECK(err.str().empty() || err.str().back() == '\n');
         if (commandLine.action == CommandLine::Action::Contrast) {
             TW_FUZZ_CHECK(!commandLine.background.empty() && commandLine.format.empty());
             double ratio = 0;

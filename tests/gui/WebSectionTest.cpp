@@ -20,7 +20,7 @@ void TypeAndEnter(QLineEdit* field, const QString& text)
 
 QString RatioText(core::Rgb first, core::Rgb second)
 {
-    return QStringLiteral("%1:1").arg(core::ContrastRatio(first, second), 0, 'f', 2);
+    return QStringLiteral("%1:1").arg(core::ShownContrastRatio(core::ContrastRatio(first, second)), 0, 'f', 2);
 }
 
 } // namespace
