@@ -354,6 +354,7 @@ std::string UsageText(std::string_view program, const MessageText& text)
                       "  1  the command line is misused\n"
                       "  2  a code of --convert or --contrast is refused; the reason is shown on\n"
                       "     standard error\n"
+                      "  3  the program runs already, and FILE could not be handed to it\n"
                       "  4  --pick ended without a color: cancelled, or no screen to pick from\n"
                       "  5  the answer could not be written to standard output\n"),
         { std::string(program) } });

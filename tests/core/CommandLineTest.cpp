@@ -241,6 +241,8 @@ namespace {
                 "Exit status:\n  0  done\n  1  the command line is misused\n  2  a code of --convert or --contrast is "
                 "refused"),
             std::string::npos);
+        for (const char* status : { "\n  3  ", "\n  4  ", "\n  5  " })
+            EXPECT_NE(text.find(status), std::string::npos) << status;
         EXPECT_EQ(text.back(), '\n');
         // Every line fits a terminal of 80 columns.
         std::istringstream lines(text);
