@@ -33,6 +33,19 @@ TargetDrag::TargetDrag(TargetPicture& target, platform::Screen& screen, platform
         move(buttons, sampling ? m_screen.cursorPosition() : QPoint());
     });
     connect(&target, &TargetPicture::released, this, &TargetDrag::release);
+    // A modal box that comes up during a drag (a key pressed on the way) takes the mouse: the release goes to
+    // the box, and the target would never hear of it.
+    target.window()->installEventFilter(this);
+}
+
+bool TargetDrag::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked && m_dragging && watched == m_target.window()) {
+        // The drag ends where it is, as its release would have ended it.
+        m_ignoreUp = false;
+        release(m_button);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 TargetDrag::~TargetDrag() = default;

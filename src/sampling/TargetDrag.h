@@ -24,7 +24,7 @@ class TargetPicture;
 // press and the rest once that frame is on its way to the screen; moves with a button held follow the pointer over the
 // snapshot; the release ends the drag. A second button pressed during a drag only marks its release to be
 // ignored. A move that arrives with every button up ends the drag as its release would have (another program
-// took the mouse away), so the pointer never stays a target.
+// took the mouse away), so the pointer never stays a target; so does a modal box coming up over the window.
 class TargetDrag : public QObject {
     Q_OBJECT
 public:
@@ -66,6 +66,7 @@ Q_SIGNALS:
 
 protected:
     void customEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TargetPicture& m_target;

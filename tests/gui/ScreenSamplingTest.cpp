@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -109,6 +110,26 @@ private Q_SLOTS:
         QCOMPARE(t.f.window.colors().color(ColorSlot::One), t.pixel({ 301, 201 }));
         QCOMPARE(t.zoom->hsbZoomX->value(), 301);
         QCOMPARE(t.zoom->vsbZoomY->value(), 201);
+    }
+
+    void aBoxComingUpDuringADragEndsIt()
+    {
+        // A modal box takes the mouse: the release goes to the box, so the drag ends as the box comes up, with the
+        // pointer and the picture back and the colour recorded.
+        Sampling t;
+        t.setColors(0x000000, 0x0000FF);
+        t.f->show();
+        Press(t.target(), Qt::LeftButton);
+        t.moveTo({ 300, 200 }, Qt::LeftButton);
+        QVERIFY(PointerOverridden());
+        QDialog box(t.f.operator->());
+        box.setModal(true);
+        box.show();
+        QTRY_VERIFY(!PointerOverridden());
+        QCOMPARE(t.target()->grab().toImage().pixel(18, 18), kTargetRed);
+        QCOMPARE(t.recorded(), QList<int> { 1 });
+        QCOMPARE(t.f.window.colors().color(ColorSlot::One), t.pixel({ 300, 200 }));
+        box.close();
     }
 
     void buildsTheTargetAndTheMagnifier()
