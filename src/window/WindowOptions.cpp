@@ -7,7 +7,9 @@
 #include "widgets/Swatch.h"
 
 #include <QAction>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace tw {
 
@@ -21,6 +23,7 @@ WindowOptions::WindowOptions(
     , m_window(window)
 {
     setObjectName(QStringLiteral("windowOptions"));
+    m_window.installEventFilter(this);
     // The items are views of the options; the window follows the options below.
     BindCheckItem(m_menu.mnuStick, m_options, Option::Stick, this);
     BindCheckItem(m_menu.mnuTop, m_options, Option::OnTop, this);
@@ -101,6 +104,26 @@ void WindowOptions::applyOnTop()
         }
     }
     Q_EMIT onTopChanged(top);
+}
+
+bool WindowOptions::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window manager may drop "above" while the window is hidden (to the tray, or minimised and then hidden):
+    // each time the window is shown again, the option is said again, once the window is mapped.
+    if (watched == &m_window && event->type() == QEvent::Show && onTop())
+        QTimer::singleShot(0, this, [this] { reassertOnTop(); });
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowOptions::reassertOnTop()
+{
+    QWindow* handle = m_window.windowHandle();
+    if (!handle || !m_window.isVisible() || !onTop())
+        return;
+    // The same flags again change nothing; without the hint and then with it, the display hears it anew.
+    const Qt::WindowFlags flags = handle->flags();
+    handle->setFlags(flags & ~Qt::WindowStaysOnTopHint);
+    handle->setFlags(flags | Qt::WindowStaysOnTopHint);
 }
 
 void WindowOptions::LayoutColorBoxes()

@@ -60,7 +60,11 @@ Q_SIGNALS:
     void onTopChanged(bool onTop);
     void schemeChanged(int index);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void reassertOnTop();
     void applyOnTop();
     void follow(Option option);
 

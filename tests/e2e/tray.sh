@@ -38,8 +38,18 @@ pid=
 trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
 helpers+=($!)
 wait_for_window '^panel$' >/dev/null
+# "Always on Top" turned on: it must hold again once the window is back from the tray.
+above() {
+    xprop -id "$(xdotool search --onlyvisible --name "$main" | head -1)" _NET_WM_STATE 2>/dev/null |
+        grep -q _NET_WM_STATE_ABOVE
+}
 "$program" &
 pid=$!
+window=$(wait_for_window "$main")
+# Options > Always on Top (the first of two items whose mnemonic is T).
+open_menu "$window" alt+o
+xdotool key t Return
+wait_until 5 "the window to be on top" above || { echo "not on top" >&2; exit 1; }
 window=$(wait_for_window "$main")
 xdotool windowminimize "$window"
 tip=$(wait_for_window '^Tintwise Color Picker Tip$')
@@ -49,4 +59,5 @@ wait_for_window_gone "$main"
 read -r width _ < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 xdotool mousemove "$((width - 12))" 12 click 1
 wait_for_window "$main" >/dev/null
-echo "the tray hid and restored the window; without a tray it minimised"
+wait_until 5 "the window to stay on top after the tray" above || { echo "no longer on top after the tray" >&2; exit 1; }
+echo "the tray hid and restored the window, still on top; without a tray it minimised"
