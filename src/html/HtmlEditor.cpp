@@ -33,7 +33,9 @@ HtmlWindow& HtmlEditor::load()
     if (m_editor)
         return *m_editor;
     m_editor = new HtmlWindow(m_services, m_window);
-    m_editor->setWindowModality(Qt::ApplicationModal);
+    // Modal to the main window only: the tray icon and its menu (Open, Mini Color Picker, Exit) stay within reach
+    // while the editor is open, also when the window manager minimised both windows together.
+    m_editor->setWindowModality(Qt::WindowModal);
     m_editor->setWindowFlag(Qt::WindowStaysOnTopHint, m_options.isOn(Option::OnTop));
     connect(m_editor, &HtmlWindow::minimized, this, [this] { m_minimized = true; });
     connect(m_editor, &HtmlWindow::unloaded, this, [this] {
@@ -60,8 +62,9 @@ void HtmlEditor::open()
 
 void HtmlEditor::restoreMinimized()
 {
-    // A window the swatch menu loaded without showing stays hidden.
-    if (!m_minimized)
+    // A window the swatch menu loaded without showing stays hidden. One that is shown comes back also when the
+    // window manager minimised it with the main window without telling it (its state may not say so).
+    if (!m_minimized && !(m_editor && m_editor->isVisible()))
         return;
     m_minimized = false;
     if (m_editor)

@@ -134,7 +134,7 @@ private Q_SLOTS:
         HtmlWindow* editor = f.open();
         QCOMPARE(editor->objectName(), QStringLiteral("frmHTML"));
         QCOMPARE(editor->windowTitle(), QStringLiteral("HTML Stylesheet Editor"));
-        QCOMPARE(editor->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(editor->windowModality(), Qt::WindowModal);
         for (const BodyAttribute attribute : kAllAttributes) {
             QVERIFY(f.emptyShown(*editor, attribute));
             QCOMPARE(f.in<Swatch>(*editor, NamesOf(attribute).box)->color(), core::kEmptyColor);

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The HTML Stylesheet Editor is modal to the main window only: with it open, the tray icon and its menu still
+# answer, and when the window manager minimises both windows (the editor's minimise button), a click on the tray
+# icon brings both back.
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/common.bash"
+make_home $'[Main]\nblnCodesTip=True\nblnMinTip=True\n'
+pid=
+helpers=()
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; for h in "${helpers[@]}"; do kill "$h" 2>/dev/null || true; done; rm -rf "$home" || true' EXIT
+main='^Tintwise Color Picker $'
+editor='^HTML Stylesheet Editor$'
+
+openbox >/dev/null 2>&1 &
+helpers+=($!)
+wait_until 10 "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
+trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
+helpers+=($!)
+wait_for_window '^panel$' >/dev/null
+read -r width _ < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+icon_x=$((width - 12))
+
+"$program" &
+pid=$!
+window=$(wait_for_window "$main")
+xdotool windowfocus --sync "$window" key alt+f h h Return
+shown=$(wait_for_window "$editor")
+# The tray's menu opens with the editor up.
+xdotool mousemove "$icon_x" 12 click 3
+wait_until 5 "the tray menu" menu_shown
+xdotool key Escape
+# The editor's minimise button: the window manager minimises it with the main window, which goes to the tray.
+xdotool windowminimize --sync "$shown"
+wait_for_window_gone "$main"
+xdotool mousemove "$icon_x" 12 click 1
+wait_for_window "$main" >/dev/null
+wait_for_window "$editor" >/dev/null || { echo "the editor did not come back with the main window" >&2; exit 1; }
+echo "with the editor open the tray answered, and brought both windows back"
