@@ -231,6 +231,20 @@ std::optional<std::string> DesktopEntryText(std::string_view programPath)
         + mimeTypes + "\n";
 }
 
+bool IsWrittenDesktopEntry(std::string_view entry)
+{
+    // Everything around the program's argument is fixed: the entry for any path, split at its Exec line.
+    static const std::string sample = *DesktopEntryText("p");
+    static const std::size_t start = sample.find("\nExec=") + 6;
+    static const std::size_t end = sample.find(" %f\n", start);
+    const std::string_view before = std::string_view(sample).substr(0, start);
+    const std::string_view after = std::string_view(sample).substr(end);
+    if (entry.size() <= before.size() + after.size() || !entry.starts_with(before) || !entry.ends_with(after))
+        return false;
+    const std::string_view program = entry.substr(before.size(), entry.size() - before.size() - after.size());
+    return program.find('\n') == std::string_view::npos;
+}
+
 std::string MimePackageText()
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

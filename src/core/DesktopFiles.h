@@ -34,6 +34,9 @@ std::optional<std::string> ExecArgument(std::string_view argument);
 // The desktop entry for the program at programPath, opening one file (%f). Nothing when the path cannot be
 // written into an Exec line (see ExecArgument).
 std::optional<std::string> DesktopEntryText(std::string_view programPath);
+// Whether the text is a desktop entry DesktopEntryText wrote, for whichever program path: one the user wrote or
+// edited by hand is not.
+bool IsWrittenDesktopEntry(std::string_view entry);
 
 // The shared-mime-info package of the two document types. The files' content is encoded differently on every
 // save, so there is no magic to recognise them by: the globs name them.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -90,9 +91,17 @@ AboutBox::AboutBox(Services services, QWidget* parent)
 
     const auto open = [this](const QString& address) {
         return [this, address] {
-            if (!m_shell.openUrl(QUrl(address)))
-                Tell(m_prompter, this, tr("The browser could not be started to open %1.").arg(address),
+            // The opener may answer after the box has closed: its message then stands over the main window.
+            const QPointer<QWidget> box(this);
+            QWidget* const owner = parentWidget();
+            platform::Prompter& prompter = m_prompter;
+            const auto told = [box, owner, &prompter, address] {
+                Tell(prompter, box ? box.data() : owner,
+                    AboutBox::tr("The browser could not be started to open %1.").arg(address),
                     core::MessageIcon::Exclamation);
+            };
+            if (!m_shell.openUrl(QUrl(address), told))
+                told();
         };
     };
     auto* grid = new QGridLayout(this);

@@ -62,6 +62,10 @@ bool Associations::registered() const
 void Associations::checkAtStartUp()
 {
     const bool canRegister = m_services.associations.canRegister();
+    // Another copy's registration first: it may count as registered and yet start a program file that is not this
+    // one, or that is gone.
+    if (canRegister)
+        report(m_services.associations.repairRegistration());
     if (!registered()) {
         if (canRegister) {
             report(m_services.associations.install());

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -63,14 +64,26 @@ void HelpCommands::tell(const QString& text, core::MessageIcon icon)
     Tell(m_services.prompter, &m_window, text, icon);
 }
 
+void HelpCommands::openInBrowser(const QUrl& url, const QString& failure)
+{
+    const QPointer<HelpCommands> self(this);
+    const auto told = [self, failure] {
+        if (self)
+            self->tell(failure, core::MessageIcon::Exclamation);
+    };
+    if (!m_services.shell.openUrl(url, told))
+        told();
+}
+
 void HelpCommands::openManual()
 {
     const QString manual = m_services.shell.manualPath();
     // Said plainly rather than nothing happening at all.
     if (!QFileInfo(manual).isFile())
         tell(tr("Tintwise Color Picker Help file could not be found: ") + manual, core::MessageIcon::Exclamation);
-    else if (!m_services.shell.openUrl(QUrl::fromLocalFile(manual)))
-        tell(tr("The browser could not be started to show the manual: ") + manual, core::MessageIcon::Exclamation);
+    else
+        openInBrowser(
+            QUrl::fromLocalFile(manual), tr("The browser could not be started to show the manual: ") + manual);
 }
 
 void HelpCommands::checkForUpdates()
@@ -85,8 +98,7 @@ void HelpCommands::checkForUpdates()
     const QString version = QCoreApplication::applicationVersion();
     const QString page
         = AboutBox::projectPage() + QStringLiteral("update?version=") + version.section(QLatin1Char('.'), 0, 1);
-    if (!m_services.shell.openUrl(QUrl(page)))
-        tell(tr("The browser could not be started to open ") + page + QLatin1Char('.'), core::MessageIcon::Exclamation);
+    openInBrowser(QUrl(page), tr("The browser could not be started to open ") + page + QLatin1Char('.'));
 }
 
 void HelpCommands::showAbout()

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QStringList>
 
+class QUrl;
+
 class QAction;
 class QWidget;
 
@@ -50,6 +52,8 @@ Q_SIGNALS:
 
 private:
     void tell(const QString& text, core::MessageIcon icon);
+    // Opens the address in the browser; failure, also one the opener reports a moment later, is told.
+    void openInBrowser(const QUrl& url, const QString& failure);
 
     Services m_services;
     const Options& m_options;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QUrl;
 
 namespace tw::platform {
@@ -26,6 +28,11 @@ public:
     virtual Done install() = 0;
     // Removes exactly what install() adds.
     virtual Done remove() = 0;
+    // A per-user registration another copy of the program wrote (a build tree, an older download) would open the
+    // files with that copy, also after it is gone: where the system registers this program it is removed, so the
+    // system's takes over, and otherwise it is written again for this program. Nothing changes when the
+    // registration is this program's, the user's own, or absent.
+    virtual Done repairRegistration() = 0;
 };
 
 // The program's own files and the desktop's programs, as the Help menu needs them.
@@ -41,7 +48,9 @@ public:
     virtual QString manualPath() const = 0;
     // The folder of the settings file.
     virtual QString settingsFolder() const = 0;
-    virtual bool openUrl(const QUrl& url) = 0;
+    // Shows the address in the desktop's program for it. False when no opener could be started; failedLater runs
+    // when the opener said soon after that nothing could show it (no browser installed, the file gone).
+    virtual bool openUrl(const QUrl& url, std::function<void()> failedLater) = 0;
     // Starts the desktop's system information tool; false when none is installed.
     virtual bool startSystemInformation() = 0;
     // The manual and its pictures where they are as the program shipped them: regular files of the shipped content,

@@ -85,6 +85,19 @@ TEST(DesktopEntry, OpensOneFileAndNamesBothTypes)
     EXPECT_TRUE(entry.starts_with("[Desktop Entry]\nType=Application\n"));
 }
 
+TEST(DesktopEntry, OneWrittenForAnyProgramIsKnownAndAnEditedOneIsNot)
+{
+    const std::string entry = *DesktopEntryText("/home/me/src/build/tintwise-color-picker");
+    EXPECT_TRUE(IsWrittenDesktopEntry(entry));
+    EXPECT_TRUE(IsWrittenDesktopEntry(*DesktopEntryText("/opt/my apps/100% tcp")));
+    std::string edited = entry;
+    edited.replace(edited.find("Terminal=false"), 14, "Terminal=true");
+    std::string twoLines = entry;
+    twoLines.insert(twoLines.find(" %f\n"), "\nX=1");
+    for (const std::string& other : { edited, twoLines, entry.substr(1), std::string(), std::string("Exec=a %f\n") })
+        EXPECT_FALSE(IsWrittenDesktopEntry(other)) << other;
+}
+
 TEST(MimePackage, GlobsBothExtensions)
 {
     const std::string package = MimePackageText();

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/DesktopIntegration.h"
 
+#include <QTimer>
 #include <QUrl>
 
 namespace tw::test {
@@ -16,6 +17,9 @@ struct FakeFileAssociations : platform::FileAssociations {
     QString failure;
     int installs = 0;
     int removals = 0;
+    // A registration another copy of the program wrote, which repairRegistration() mends.
+    bool otherCopysRegistration = false;
+    int repairs = 0;
 
     bool canRegister() const override { return writable; }
     bool registered(platform::DocumentType type) const override
@@ -44,6 +48,14 @@ struct FakeFileAssociations : platform::FileAssociations {
             return {};
         return platform::Failure { {}, failure };
     }
+    platform::Done repairRegistration() override
+    {
+        if (!otherCopysRegistration)
+            return {};
+        ++repairs;
+        otherCopysRegistration = false;
+        return install();
+    }
 };
 
 // The program's own files and the desktop's programs: paths a test chooses, the addresses opened recorded.
@@ -53,6 +65,8 @@ struct FakeShell : platform::Shell {
     QString manual = QStringLiteral("/home/user/bin/Help.html");
     QString settings = QStringLiteral("/home/user/.config/tintwise-color-picker");
     bool browserWorks = true;
+    // The opener starts and then says that nothing could show the address.
+    bool openerFails = false;
     bool systemTool = false;
     QList<QUrl> opened;
     // What shippedFiles() answers: the files there as the program shipped them.
@@ -65,10 +79,15 @@ struct FakeShell : platform::Shell {
     bool installedBySystem() const override { return bySystem; }
     QString manualPath() const override { return manual; }
     QString settingsFolder() const override { return settings; }
-    bool openUrl(const QUrl& url) override
+    bool openUrl(const QUrl& url, std::function<void()> failedLater) override
     {
         opened.append(url);
-        return browserWorks;
+        if (!browserWorks)
+            return false;
+        // As the real opener does, later.
+        if (openerFails)
+            QTimer::singleShot(0, failedLater);
+        return true;
     }
     bool startSystemInformation() override
     {

@@ -65,27 +65,32 @@ private Q_SLOTS:
         QTest::addColumn<bool>("registered");
         QTest::addColumn<bool>("writable");
         QTest::addColumn<bool>("paletteIcon");
+        QTest::addColumn<bool>("otherCopy");
         QTest::addColumn<int>("installs");
         QTest::addColumn<QStringList>("messages");
         const QString noPaletteIcon = QStringLiteral(
             "Icon source for *.tcpp is missing! Please login to this computer as an administrator (if you currently "
             "are not), open Tintwise Color Picker, press Ctrl-R, and then press Ctrl-A. If the message comes back "
             "after that, please report it on the Tintwise Color Picker project's issue tracker.");
-        QTest::newRow("registered") << true << true << true << 0 << QStringList();
-        QTest::newRow("missing, repaired silently") << false << true << true << 1 << QStringList();
+        QTest::newRow("registered") << true << true << true << false << 0 << QStringList();
+        QTest::newRow("missing, repaired silently") << false << true << true << false << 1 << QStringList();
+        QTest::newRow("another copy's, mended silently") << true << true << true << true << 1 << QStringList();
         // One message, and no advice to add the registration by hand, which cannot work either.
-        QTest::newRow("missing, folder not writable") << false << false << false << 0 << QStringList { kAdministrator };
-        QTest::newRow("an icon missing") << true << true << false << 0 << QStringList { noPaletteIcon };
+        QTest::newRow("missing, folder not writable")
+            << false << false << false << false << 0 << QStringList { kAdministrator };
+        QTest::newRow("an icon missing") << true << true << false << false << 0 << QStringList { noPaletteIcon };
     }
     void theStartCheckRepairsOrSaysWhyItCannot()
     {
         QFETCH(bool, registered);
         QFETCH(bool, writable);
         QFETCH(bool, paletteIcon);
+        QFETCH(bool, otherCopy);
         QFETCH(int, installs);
         QFETCH(QStringList, messages);
         FakeServices fakes;
         fakes.associations.colorRegistered = registered;
+        fakes.associations.otherCopysRegistration = otherCopy;
         fakes.associations.writable = writable;
         fakes.associations.paletteIcon = paletteIcon;
         QWidget window;
@@ -167,6 +172,15 @@ private Q_SLOTS:
         f.tips.trigger();
         QCOMPARE(f.fakes.prompter.texts().last(),
             QStringLiteral("Tintwise Color Picker Help file could not be found: ") + f.fakes.shell.manual);
+        // The opener starts, and then finds no browser: that is said too, once.
+        f.fakes.shell.manual = f.dir.path() + QStringLiteral("/Help.html");
+        f.fakes.shell.openerFails = true;
+        const qsizetype told = f.fakes.prompter.texts().size();
+        f.tips.trigger();
+        QTRY_COMPARE(f.fakes.prompter.texts().size(), told + 1);
+        QCOMPARE(f.fakes.prompter.texts().last(),
+            QStringLiteral("The browser could not be started to show the manual: ") + f.fakes.shell.manual);
+        f.fakes.shell.openerFails = false;
 
         f.fakes.shell.opened.clear();
         f.fakes.prompter.answers = { PromptAnswer::Cancel };

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace tw::platform;
 
@@ -66,6 +67,29 @@ private Q_SLOTS:
         if (program.isEmpty())
             QSKIP("no package database on this system");
         QCOMPARE(QtShell(program, QDir::tempPath()).installedBySystem(), bySystem);
+    }
+
+    // The opener is started with the file's path; when it ends saying nothing could show it, that is reported.
+    void anOpenerThatFindsNoBrowserIsReported()
+    {
+        QTemporaryDir bin;
+        const QString heard = bin.path() + QStringLiteral("/heard");
+        Write(bin.path() + QStringLiteral("/xdg-open"),
+            QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit 3\n").arg(heard).toUtf8());
+        QVERIFY(QFile::setPermissions(
+            bin.path() + QStringLiteral("/xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+        int failures = 0;
+        const QString manual = bin.path() + QStringLiteral("/my manual #1.html");
+        const bool started
+            = QtShell(QStringLiteral("/opt/t/tcp"), QDir::tempPath()).openUrl(QUrl::fromLocalFile(manual), [&] {
+                  ++failures;
+              });
+        qputenv("PATH", path);
+        QVERIFY(started);
+        QTRY_COMPARE(failures, 1);
+        QCOMPARE(Content(heard), manual.toUtf8());
     }
 
     void theShippedFilesAreListedAndRemoved()

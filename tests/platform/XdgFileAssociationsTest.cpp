@@ -158,6 +158,63 @@ private Q_SLOTS:
         QVERIFY(!associations.iconPresent(DocumentType::Palette));
     }
 
+    // A copy in a build tree registered itself for the user; then the program is installed with the system, or
+    // started from another folder. Its start repairs what the other copy left, and leaves a hand-made entry alone.
+    void anotherCopysRegistrationGivesWayToThisProgram_data()
+    {
+        QTest::addColumn<bool>("systemInstalled");
+        QTest::addColumn<bool>("handMade");
+        QTest::newRow("installed with the system") << true << false;
+        QTest::newRow("started from another folder") << false << false;
+        QTest::newRow("the user's own entry") << true << true;
+    }
+    void anotherCopysRegistrationGivesWayToThisProgram()
+    {
+        QFETCH(bool, systemInstalled);
+        QFETCH(bool, handMade);
+        Home home;
+        if (systemInstalled) {
+            WriteFile(home.path(QStringLiteral("system/applications/tintwise-color-picker.desktop")),
+                "[Desktop Entry]\nExec=tintwise-color-picker %f\n"
+                "MimeType=application/x-tintwise-color;application/x-tintwise-palette;\n");
+            WriteFile(home.path(QStringLiteral("system/mime/packages/tintwise-color-picker.xml")),
+                "<mime-type type=\"application/x-tintwise-color\"/>"
+                "<mime-type type=\"application/x-tintwise-palette\"/>");
+        }
+        XdgFileAssociations buildTree(QStringLiteral("/home/me/src/build/tintwise-color-picker"));
+        QVERIFY(buildTree.install().ok());
+        const QString entryPath = home.path(QStringLiteral("data/applications/tintwise-color-picker.desktop"));
+        if (handMade) {
+            QFile entry(entryPath);
+            QVERIFY(entry.open(QIODevice::Append));
+            entry.write("X-Mine=true\n");
+        }
+        const auto before = Snapshot(home.dir.path());
+
+        const QString program = systemInstalled ? QStringLiteral("/usr/bin/tintwise-color-picker")
+                                                : QStringLiteral("/opt/tintwise/tintwise-color-picker");
+        XdgFileAssociations associations(program);
+        QVERIFY(associations.repairRegistration().ok());
+        QFile entry(entryPath);
+        if (handMade) {
+            QVERIFY(Snapshot(home.dir.path()) == before);
+        } else if (systemInstalled) {
+            // The system's registration is the one left, and nothing of the other copy's stays.
+            QVERIFY(!entry.exists());
+            for (const QString& file : buildTree.ownFiles())
+                QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+        } else {
+            QVERIFY(entry.open(QIODevice::ReadOnly));
+            QVERIFY(entry.readAll().contains("\nExec=/opt/tintwise/tintwise-color-picker %f\n"));
+        }
+        QVERIFY(associations.registered(DocumentType::Color));
+        QVERIFY(associations.registered(DocumentType::Palette));
+        // Once repaired, a second start changes nothing.
+        const auto repaired = Snapshot(home.dir.path());
+        QVERIFY(associations.repairRegistration().ok());
+        QVERIFY(Snapshot(home.dir.path()) == repaired);
+    }
+
     void aDataFolderThatCannotBeWrittenRefusesRegistering()
     {
         if (::geteuid() == 0)

@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,6 +21,9 @@ namespace tw::platform {
 namespace {
 
     const QString kManual = QStringLiteral("Help.html");
+
+    // How long an opener's failure counts as its answer, in milliseconds.
+    constexpr qint64 kOpenerAnswers = 10000;
 
     // The desktops' own system information tools, the first one installed is started.
     const QList<QStringList> kSystemInformationTools = {
@@ -73,9 +77,32 @@ QString QtShell::manualPath() const
     return beside;
 }
 
-bool QtShell::openUrl(const QUrl& url)
+bool QtShell::openUrl(const QUrl& url, std::function<void()> failedLater)
 {
-    return QDesktopServices::openUrl(url);
+    // xdg-open finds the program for the address and ends with a status that says whether one was found; the
+    // toolkit's own opener would only say whether it started. Where it is missing, the toolkit's opener is all.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({ url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded) });
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QElapsedTimer started;
+    started.start();
+    QObject::connect(process, &QProcess::finished, process,
+        [process, started, failedLater = std::move(failedLater)](int code, QProcess::ExitStatus status) {
+            // Some openers wait for the browser they started: its own status much later is not the opener's.
+            if ((status != QProcess::NormalExit || code != 0) && started.elapsed() < kOpenerAnswers && failedLater)
+                failedLater();
+            process->deleteLater();
+        });
+    process->start();
+    if (process->waitForStarted())
+        return true;
+    delete process;
+    return false;
 }
 
 bool QtShell::startSystemInformation()

@@ -13,7 +13,7 @@ public:
     bool installedBySystem() const override;
     QString manualPath() const override;
     QString settingsFolder() const override { return m_settingsFolder; }
-    bool openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url, std::function<void()> failedLater) override;
     bool startSystemInformation() override;
     QStringList shippedFiles() const override;
     Done removeShippedFile(const QString& path) override;

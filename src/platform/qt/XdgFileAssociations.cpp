@@ -195,7 +195,12 @@ bool XdgFileAssociations::registered(DocumentType type) const
     if (ReadAll(home + QLatin1Char('/') + kDesktopEntry) == ownEntry
         && ReadAll(home + QLatin1Char('/') + kMimePackage) == QByteArray::fromStdString(core::MimePackageText()))
         return true;
-    // Installed with the system: the entry and the package name the type, wherever the program lives.
+    return registeredBySystem(type);
+}
+
+bool XdgFileAssociations::registeredBySystem(DocumentType type) const
+{
+    const QString home = dataHome();
     const QByteArray mimeType = QByteArray::fromStdString(std::string(KindOf(type).mimeType));
     for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         if (dir == home)
@@ -302,6 +307,18 @@ Done XdgFileAssociations::remove()
     if (failure)
         return *failure;
     return {};
+}
+
+Done XdgFileAssociations::repairRegistration()
+{
+    const auto entry = ReadAll(dataHome() + QLatin1Char('/') + kDesktopEntry);
+    const auto ownEntry = core::DesktopEntryText(m_programPath.toStdString());
+    if (!entry || (ownEntry && *entry == QByteArray::fromStdString(*ownEntry))
+        || !core::IsWrittenDesktopEntry(entry->toStdString()))
+        return {};
+    if (registeredBySystem(DocumentType::Color) && registeredBySystem(DocumentType::Palette))
+        return remove();
+    return install();
 }
 
 void XdgFileAssociations::refreshDesktopCaches() const

@@ -19,6 +19,7 @@ public:
     bool iconPresent(DocumentType type) const override;
     Done install() override;
     Done remove() override;
+    Done repairRegistration() override;
 
     // Every file install() writes, for the uninstaller's list and the tests (mimeapps.list is edited, not
     // written whole, and is not among them).
@@ -27,6 +28,8 @@ public:
 private:
     QString dataHome() const;
     QString mimeappsPath() const;
+    // The desktop entry and the MIME package of the type, installed with the system (wherever the program lives).
+    bool registeredBySystem(DocumentType type) const;
     void refreshDesktopCaches() const;
 
     QString m_programPath;
