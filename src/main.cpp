@@ -14,6 +14,7 @@
 #include "sampling/PickPipeline.h"
 #include "sampling/Snapshot.h"
 #include "web/TemplateList.h"
+#include "widgets/IndicatorStyle.h"
 #include "widgets/OptionsBinder.h"
 
 #include <QApplication>
@@ -236,6 +237,8 @@ int main(int argc, char* argv[])
     if (commandLine.action == tw::core::CommandLine::Action::Pick)
         return PickOnce(commandLine.format, templates, terminations);
 
+    // Check boxes stay visible on a dark scheme or a dark desktop palette.
+    QApplication::setStyle(new tw::IndicatorStyle);
     tw::platform::QtServices os;
 
     // Ended by the system (kill, Ctrl+C in a terminal, a closed terminal, the session ending), at any moment from

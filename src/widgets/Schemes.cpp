@@ -22,6 +22,10 @@ void ApplyScheme(QWidget& form, int index, const core::SystemColorLookup& lookup
         palette.setColor(group, QPalette::WindowText, shown(scheme->labelText));
         palette.setColor(group, QPalette::Base, shown(scheme->boxBackground));
         palette.setColor(group, QPalette::Text, shown(scheme->boxText));
+        // Command buttons take the scheme's background, with the labels' text, which each scheme makes readable
+        // on it (in the default scheme both are the desktop's button colours).
+        palette.setColor(group, QPalette::Button, shown(scheme->background));
+        palette.setColor(group, QPalette::ButtonText, shown(scheme->labelText));
     }
     form.setPalette(palette);
 }

@@ -1,11 +1,16 @@
 // Visible code rows, the window options and colour schemes, the tray icon, and what a screen reader is told.
 #include "window/WindowOptions.h"
+#include "core/Contrast.h"
 #include "html/HtmlEditor.h"
+#include "platform/ColorConversion.h"
 #include "tests/gui/MainWindowFixture.h"
+#include "widgets/IndicatorStyle.h"
 
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QMenu>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace tw;
@@ -19,6 +24,26 @@ const QString kMain = QStringLiteral("Main");
 QColor BaseOf(MainWindowFixture& f, const char* field)
 {
     return f.find<QLineEdit>(field)->palette().color(QPalette::Base);
+}
+
+// How far the most distinct pixel of an unticked check box's indicator stands out from the window behind it.
+double IndicatorContrast(QCheckBox& box)
+{
+    box.setChecked(false);
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    const QImage shot = box.grab().toImage();
+    const QColor window = box.palette().color(QPalette::Window);
+    const core::Rgb behind { window.red(), window.green(), window.blue() };
+    double most = 1;
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+        for (int x = indicator.left(); x <= indicator.right(); ++x) {
+            const QColor pixel = shot.pixelColor(x * shot.width() / box.width(), y * shot.height() / box.height());
+            most = std::max(most, core::ContrastRatio({ pixel.red(), pixel.green(), pixel.blue() }, behind));
+        }
+    }
+    return most;
 }
 
 } // namespace
@@ -109,10 +134,41 @@ private Q_SLOTS:
         QCOMPARE(BaseOf(f, "txtDelphi"), QColor(0, 0, 0));
         QCOMPARE(f.find<QLineEdit>("txtDelphi")->palette().color(QPalette::Text), QColor(255, 255, 0));
         QCOMPARE(f.find<QLabel>("Label4")->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        // Command buttons in the scheme's background, their captions in the labels' readable colour.
+        QCOMPARE(f.find<QPushButton>("cmdCopy")->palette().color(QPalette::Button), QColor(15, 15, 15));
+        QCOMPARE(f.find<QPushButton>("cmdCopy")->palette().color(QPalette::ButtonText), QColor(0, 255, 0));
         QCOMPARE(BaseOf(f, "txtRed"), red);
         QVERIFY(f.action("mnuScheme1")->isChecked() && !f.action("mnuScheme5")->isChecked());
         f->saveSettings();
         QCOMPARE(f.fakes.settings.read(kMain, QStringLiteral("scheme")), QStringLiteral("1"));
+    }
+
+    // An unticked check box can be told from the window in every scheme, and on a dark desktop palette.
+    void anUntickedCheckBoxStaysVisibleInEveryScheme()
+    {
+        QApplication::setStyle(new IndicatorStyle);
+        MainWindowFixture f;
+        // The default scheme in the desktop's own colours.
+        const QPalette desktop = QApplication::palette();
+        f.fakes.systemColors.colors = { { 15, platform::FromQColor(desktop.color(QPalette::Button)) },
+            { 18, platform::FromQColor(desktop.color(QPalette::ButtonText)) },
+            { 5, platform::FromQColor(desktop.color(QPalette::Base)) },
+            { 8, platform::FromQColor(desktop.color(QPalette::Text)) } };
+        // The default scheme last: it is the one in use at first, and painted anew only on a change.
+        for (const int scheme : { 1, 2, 3, 4, 5, 0 }) {
+            f.action(QStringLiteral("mnuScheme%1").arg(scheme).toLatin1().constData())->trigger();
+            const double contrast = IndicatorContrast(*f.find<QCheckBox>("chkGrid"));
+            QVERIFY2(contrast >= 2, qPrintable(QStringLiteral("scheme %1: %2").arg(scheme).arg(contrast)));
+        }
+        QWidget dark;
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(53, 53, 53));
+        palette.setColor(QPalette::Base, QColor(42, 42, 42));
+        palette.setColor(QPalette::WindowText, Qt::white);
+        dark.setPalette(palette);
+        QCheckBox box(QStringLiteral("Grid"), &dark);
+        box.adjustSize();
+        QVERIFY(IndicatorContrast(box) >= 2);
     }
 
     void noTransparencyAfterAnotherLevelIsOpaque()
