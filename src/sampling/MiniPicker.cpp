@@ -9,6 +9,7 @@
 #include "sampling/TargetPicture.h"
 #include "sampling/ZoomView.h"
 #include "widgets/Buttons.h"
+#include "widgets/ShowInPlace.h"
 #include "widgets/Swatch.h"
 
 #include <QCheckBox>
@@ -35,7 +36,7 @@ MiniPicker::MiniPicker(WorkingColors& colors, const PickPipeline& pipeline, Serv
     , m_pipeline(pipeline)
     , m_services(services)
     , m_mainWindow(mainWindow)
-    , m_mainPosition(mainWindow.pos())
+    , m_mainPosition(mainWindow.geometry().topLeft())
 {
     setObjectName(QStringLiteral("frmMini"));
     setWindowTitle(tr("Mini Color Picker"));
@@ -198,10 +199,7 @@ void MiniPicker::cmdDone_Click()
 
 void MiniPicker::closeEvent(QCloseEvent* event)
 {
-    // A window manager may place a window that is shown again anew: it is put back where it was.
-    m_mainWindow.move(m_mainPosition);
-    m_mainWindow.show();
-    m_mainWindow.move(m_mainPosition);
+    ShowInPlace(m_mainWindow, m_mainPosition);
     QWidget::closeEvent(event);
 }
 

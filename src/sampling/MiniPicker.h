@@ -89,7 +89,7 @@ private:
     const PickPipeline& m_pipeline;
     Services m_services;
     QWidget& m_mainWindow;
-    // Where the main window stood when the mini picker took its place; it comes back exactly there.
+    // Where the main window's inside stood when the mini picker took its place; it comes back exactly there.
     QPoint m_mainPosition;
     TargetDrag* m_drag = nullptr;
     // The colour picked last, if any (a pick may also give the value that stands for "empty").

@@ -6,6 +6,7 @@
 #include "widgets/Buttons.h"
 #include "widgets/Prompts.h"
 #include "widgets/SettingsWrites.h"
+#include "widgets/ShowInPlace.h"
 
 #include <QAction>
 #include <QIcon>
@@ -64,7 +65,7 @@ void TrayIcon::windowMinimised()
 void TrayIcon::open()
 {
     m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
-    m_window.show();
+    ShowInPlace(m_window, m_window.geometry().topLeft());
     if (m_restoreAlso)
         m_restoreAlso();
     m_window.raise();

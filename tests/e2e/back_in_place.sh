@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Under a window manager that places windows itself, the main window comes back exactly where it was after each
+# session of the mini picker and from the tray, also after the user moved it in between.
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/common.bash"
+make_home $'[Main]\nblnCodesTip=True\nblnMinTip=True\n'
+pid=
+helpers=()
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; for h in "${helpers[@]}"; do kill "$h" 2>/dev/null || true; done; rm -rf "$home" || true' EXIT
+main='^Tintwise Color Picker $'
+mini='^Mini Color Picker$'
+
+openbox >/dev/null 2>&1 &
+helpers+=($!)
+wait_until 10 "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
+trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
+helpers+=($!)
+wait_for_window '^panel$' >/dev/null
+read -r width _ < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+
+place() {
+    xdotool getwindowgeometry "$1" | awk '/Position:/ { print $2 }'
+}
+# One session: the tray menu's Mini Color Picker, then the mini picker's Done.
+mini_session() {
+    xdotool mousemove "$((width - 12))" 12 click 3
+    wait_until 5 "the tray menu" menu_shown
+    xdotool key p
+    local shown
+    shown=$(wait_for_window "$mini")
+    wait_for_window_gone "$main"
+    xdotool windowfocus --sync "$shown" key alt+d
+    wait_for_window_gone "$mini"
+    wait_for_window "$main"
+}
+# File > Minimize to System Tray, then a click on the tray icon.
+tray_session() {
+    open_menu "$1" alt+f
+    xdotool key m
+    wait_for_window_gone "$main"
+    xdotool mousemove "$((width - 12))" 12 click 1
+    wait_for_window "$main"
+}
+
+"$program" &
+pid=$!
+window=$(wait_for_window "$main")
+for target in 300,200 629,284 40,500; do
+    xdotool windowmove --sync "$window" "${target%,*}" "${target#*,}"
+    before=$(place "$window")
+    for round in mini mini tray; do
+        if [ "$round" = mini ]; then window=$(mini_session); else window=$(tray_session "$window"); fi
+        # The window manager may settle the position a moment after the window is mapped.
+        wait_until 5 "the window back at $before" bash -c "[ \"\$(xdotool getwindowgeometry $window | awk '/Position:/ { print \$2 }')\" = '$before' ]" ||
+            { echo "moved to $before, round $round: came back at $(place "$window")" >&2; exit 1; }
+    done
+done
+echo "the main window came back where it was after every mini picker session"
