@@ -8,6 +8,8 @@
 #include <QPainter>
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace tw {
 
@@ -195,6 +197,76 @@ QPoint FollowPointer(QPoint last, QPoint pointer, QSize screen)
     if (pointer.y() >= 0 && pointer.y() < screen.height())
         followed.setY(pointer.y());
     return followed;
+}
+
+std::optional<QPoint> FindInPicture(const QImage& picture, const QImage& part, QRect ignored)
+{
+    if (part.isNull() || picture.width() < part.width() || picture.height() < part.height())
+        return std::nullopt;
+    const QImage whole = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage wanted = part.convertToFormat(QImage::Format_RGB32);
+    const int width = wanted.width();
+    ignored &= wanted.rect();
+    // The pixels of one row of the part that are compared: all of them, or those left and right of the ignored
+    // rectangle where the row crosses it.
+    const auto spans = [&](int row) {
+        std::vector<std::pair<int, int>> parts; // first column, count
+        if (ignored.isEmpty() || row < ignored.top() || row > ignored.bottom()) {
+            parts.emplace_back(0, width);
+        } else {
+            if (ignored.left() > 0)
+                parts.emplace_back(0, ignored.left());
+            if (ignored.right() + 1 < width)
+                parts.emplace_back(ignored.right() + 1, width - ignored.right() - 1);
+        }
+        return parts;
+    };
+    // The row compared first is the busiest one clear of the ignored rectangle: a place that differs mostly
+    // differs there within a few pixels, and a busy row is found in few places.
+    int key = -1;
+    int busiest = -1;
+    for (int row = 0; row < wanted.height(); ++row) {
+        if (!ignored.isEmpty() && row >= ignored.top() && row <= ignored.bottom())
+            continue;
+        const auto* line = reinterpret_cast<const QRgb*>(wanted.constScanLine(row));
+        int changes = 0;
+        for (int x = 1; x < width; ++x)
+            changes += line[x] != line[x - 1] ? 1 : 0;
+        if (changes > busiest) {
+            busiest = changes;
+            key = row;
+        }
+    }
+    if (key < 0)
+        return std::nullopt;
+    const auto bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    const auto* keyLine = reinterpret_cast<const QRgb*>(wanted.constScanLine(key));
+    std::vector<std::vector<std::pair<int, int>>> rowSpans;
+    for (int row = 0; row < wanted.height(); ++row)
+        rowSpans.push_back(spans(row));
+    const auto matchesAt = [&](int x, int y) {
+        for (int row = 0; row < wanted.height(); ++row) {
+            const auto* there = reinterpret_cast<const QRgb*>(whole.constScanLine(y + row)) + x;
+            const auto* here = reinterpret_cast<const QRgb*>(wanted.constScanLine(row));
+            for (const auto& [first, count] : rowSpans[static_cast<std::size_t>(row)]) {
+                if (std::memcmp(there + first, here + first, static_cast<std::size_t>(count) * sizeof(QRgb)) != 0)
+                    return false;
+            }
+        }
+        return true;
+    };
+    std::optional<QPoint> found;
+    for (int y = 0; y + wanted.height() <= whole.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(whole.constScanLine(y + key));
+        for (int x = 0; x + width <= whole.width(); ++x) {
+            if (line[x] != keyLine[0] || std::memcmp(line + x, keyLine, bytes) != 0 || !matchesAt(x, y))
+                continue;
+            if (found)
+                return std::nullopt;
+            found = QPoint(x, y);
+        }
+    }
+    return found;
 }
 
 } // namespace tw

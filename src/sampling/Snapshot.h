@@ -84,4 +84,10 @@ Notice PortalMessage(const platform::ScreenshotPortal::Result& result);
 // monitor left of or above the primary one gives negative values); other axes keep the last position.
 QPoint FollowPointer(QPoint last, QPoint pointer, QSize screen);
 
+// Where the part (a piece of a window as it draws itself) lies in the picture, pixel for pixel, by its top-left
+// corner; the pixels of the ignored rectangle of the part (where the desktop may have drawn the pointer over it)
+// count as matching. Nothing when it is not there exactly once (a desktop that scales windows draws them with
+// other pixels).
+std::optional<QPoint> FindInPicture(const QImage& picture, const QImage& part, QRect ignored = {});
+
 } // namespace tw

@@ -10,6 +10,9 @@
 #include "sampling/TargetPicture.h"
 #include "widgets/Prompts.h"
 
+#include <QCursor>
+#include <QDebug>
+
 namespace tw {
 
 namespace {
@@ -17,6 +20,33 @@ namespace {
     ColorSlot SlotOf(Qt::MouseButton button)
     {
         return button == Qt::RightButton ? ColorSlot::Two : ColorSlot::One;
+    }
+
+    // A point of a widget in the device pixels its window draws with.
+    QPoint InDevicePixels(const QWidget& widget, QPoint local)
+    {
+        const qreal ratio = widget.devicePixelRatioF();
+        return { qRound(local.x() * ratio), qRound(local.y() * ratio) };
+    }
+
+    // Where the target's top-left corner lies in a picture of the desktop, found by the piece of its window
+    // round it; the pointer, which the desktop may draw into its pictures, stands at pressedAt and is left out.
+    std::optional<QPoint> FindTarget(const QImage& picture, QWidget& target, QPoint pressedAt)
+    {
+        // Far enough round the target to hold text and edges of the window, which only this place has; pointers
+        // are at most 64 pixels in size.
+        constexpr int kAround = 64;
+        QWidget& window = *target.window();
+        const QRect inWindow(target.mapTo(&window, QPoint()), target.size());
+        const QRect piece = inWindow.adjusted(-kAround, -kAround, kAround, kAround) & window.rect();
+        const QImage pixels = window.grab(piece).toImage();
+        const QPoint pointer = target.mapTo(&window, pressedAt) - piece.topLeft();
+        const QRect ignored(InDevicePixels(window, pointer - QPoint(kAround, kAround)),
+            InDevicePixels(window, pointer + QPoint(kAround, kAround)));
+        const std::optional<QPoint> found = FindInPicture(picture, pixels, ignored);
+        if (!found)
+            return std::nullopt;
+        return *found + InDevicePixels(window, inWindow.topLeft() - piece.topLeft());
     }
 
 } // namespace
@@ -64,11 +94,21 @@ void StillPickSession::averageChanged()
 void StillPickSession::followHeldPress(TargetPicture& target)
 {
     // The target keeps the mouse while the button that started the frozen pick is held on it.
-    connect(&target, &TargetPicture::moved, this, [this](Qt::MouseButtons buttons) {
-        if (m_frozen && m_held && buttons != Qt::NoButton)
+    connect(&target, &TargetPicture::pressed, this, [this, &target](Qt::MouseButton) {
+        m_pressed = &target;
+        m_pressedAt = target.mapFromGlobal(QCursor::pos());
+        m_pressHeld = true;
+    });
+    connect(&target, &TargetPicture::moved, this, [this, &target](Qt::MouseButtons buttons) {
+        if (!m_frozen || !m_held || buttons == Qt::NoButton)
+            return;
+        if (m_targetInPicture && m_pressed == &target)
+            m_frozen->followPointer(*m_targetInPicture + InDevicePixels(target, target.mapFromGlobal(QCursor::pos())));
+        else
             m_frozen->followPointer(m_services.screen.cursorPosition());
     });
     connect(&target, &TargetPicture::released, this, [this](Qt::MouseButton button) {
+        m_pressHeld = false;
         if (m_frozen && m_held) {
             m_held = false;
             m_frozen->pickWith(button);
@@ -132,6 +172,19 @@ void StillPickSession::onPortalAnswer(
     }
     if (result.outcome == Outcome::Taken && !result.image.isNull() && !colorOnly) {
         m_portalBusy = false;
+        // The press may still be held: the drag the target teaches. Its window alone hears the pointer until the
+        // button is released, and where a desktop takes the pictures itself it tells no program where its windows
+        // are. The target finds itself in the picture instead; from there the window's pointer positions are
+        // places in the picture, and the drag and its release carry the pick as they do on a picture the program
+        // took itself. A target not found there (a desktop that scales windows) leaves the pick to a click on
+        // the still picture.
+        if (m_pressHeld && m_pressed && m_pressed->isVisible()) {
+            m_targetInPicture = FindTarget(result.image, *m_pressed, m_pressedAt);
+            if (m_targetInPicture) {
+                show(result.image, button, true, *m_targetInPicture + InDevicePixels(*m_pressed, m_pressedAt));
+                return;
+            }
+        }
         show(result.image, button, false, std::nullopt);
         return;
     }
@@ -201,6 +254,7 @@ void StillPickSession::show(QImage picture, Qt::MouseButton button, bool held, s
 void StillPickSession::end()
 {
     m_held = false;
+    m_targetInPicture.reset();
     if (m_frozen)
         m_frozen->deleteLater();
     m_frozen = nullptr;

@@ -83,6 +83,13 @@ private:
     // The press that started the frozen pick is still held on the target.
     bool m_held = false;
     bool m_portalBusy = false;
+    // The target pressed last and where on it: a press still held when the portal's picture arrives carries the
+    // pick (see onPortalAnswer).
+    QPointer<TargetPicture> m_pressed;
+    QPoint m_pressedAt;
+    bool m_pressHeld = false;
+    // Where the pressed target lies in the still picture, while its held press carries the pick.
+    std::optional<QPoint> m_targetInPicture;
     // The colour the pick from the main target serves, and the colours as they were when it began: Esc puts them
     // back.
     ColorSlot m_slot = ColorSlot::One;

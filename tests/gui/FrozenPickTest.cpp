@@ -2,6 +2,7 @@
 #include "core/Desktop.h"
 #include "sampling/MiniPicker.h"
 #include "sampling/ScreenSampler.h"
+#include "sampling/Snapshot.h"
 #include "sampling/TargetPicture.h"
 #include "sampling/ZoomFrame.h"
 #include "tests/gui/MainWindowFixture.h"
@@ -10,6 +11,7 @@
 
 #include <QEnterEvent>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -77,6 +79,35 @@ struct Frozen {
 class FrozenPickTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A window finds itself in the desktop's picture pixel for pixel, the pointer drawn over it left out; where it
+    // is not there exactly once (twice, or drawn scaled) nothing is found.
+    void aWindowFindsItselfInAPictureOfTheDesktop()
+    {
+        QImage part(40, 30, QImage::Format_RGB32);
+        for (int y = 0; y < part.height(); ++y) {
+            for (int x = 0; x < part.width(); ++x)
+                part.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+        }
+        QImage desktop(300, 200, QImage::Format_RGB32);
+        desktop.fill(qRgb(32, 48, 64));
+        QPainter painter(&desktop);
+        painter.drawImage(QPoint(171, 93), part);
+        // The pointer, drawn into the picture over the part.
+        painter.fillRect(QRect(171 + 10, 93 + 5, 12, 18), Qt::black);
+        painter.end();
+        QCOMPARE(FindInPicture(desktop, part, QRect(8, 3, 16, 22)), std::optional<QPoint>(QPoint(171, 93)));
+        QCOMPARE(FindInPicture(desktop, part), std::nullopt);
+
+        QImage twice = desktop;
+        QPainter(&twice).drawImage(QPoint(10, 10), part);
+        QCOMPARE(FindInPicture(twice, part, QRect(8, 3, 16, 22)), std::nullopt);
+        const QImage scaled = part.scaled(60, 45);
+        QImage other = desktop;
+        QPainter(&other).drawImage(QPoint(171, 93), scaled);
+        QCOMPARE(FindInPicture(other, part, QRect(8, 3, 16, 22)), std::nullopt);
+        QCOMPARE(FindInPicture(part, desktop), std::nullopt);
+    }
+
     // Where the desktop lets no program read the screen, a press asks the portal; its picture becomes the
     // frozen surface, on which moves set the colour live, the arrows move the point by one pixel (ten with
     // Shift) and Enter picks for the button of the press.
