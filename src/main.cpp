@@ -18,7 +18,9 @@
 #include "widgets/OptionsBinder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
+#include <QSettings>
 
 #include <cerrno>
 #include <cstdlib>
@@ -237,6 +239,10 @@ int main(int argc, char* argv[])
     if (commandLine.action == tw::core::CommandLine::Action::Pick)
         return PickOnce(commandLine.format, templates, terminations);
 
+    // What the toolkit itself remembers for the program (the file dialogs' recent folders) is kept beside its
+    // settings instead of in a file all Qt programs share, so that it goes with them when the program is removed.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+        QFileInfo(tw::platform::IniSettingsStore::defaultFilePath()).absolutePath());
     // Check boxes stay visible on a dark scheme or a dark desktop palette.
     QApplication::setStyle(new tw::IndicatorStyle);
     tw::platform::QtServices os;

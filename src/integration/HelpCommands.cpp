@@ -158,6 +158,12 @@ void HelpCommands::uninstall()
             failures << removed.failure().text();
         if (const platform::Done removed = m_services.settings.removeAll(); !removed)
             failures << removed.failure().text();
+        // What the toolkit itself keeps for the program (the file dialogs' recent folders) lies beside the settings.
+        const QString toolkitSettings = shell.settingsFolder() + QStringLiteral("/QtProject.conf");
+        if (QFileInfo::exists(toolkitSettings)) {
+            if (const auto gone = shell.removeFile(toolkitSettings); !gone.ok())
+                failures << gone.failure().text();
+        }
         shell.removeEmptyFolder(shell.settingsFolder());
 
         if (!shipped.contains(manual)) {

@@ -7,6 +7,7 @@
 #include "widgets/SettingsWrites.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -46,12 +47,17 @@ struct HelpFixture {
         fakes.shell.program = dir.path() + QStringLiteral("/tintwise-color-picker");
         fakes.shell.manual = dir.path() + QStringLiteral("/Help.html");
         fakes.shell.shipped = { fakes.shell.manual, dir.path() + QStringLiteral("/Help-images/history.png") };
+        // The settings folder holds what the toolkit keeps for the program too.
+        fakes.shell.settings = dir.path() + QStringLiteral("/config");
+        if (!QDir().mkpath(fakes.shell.settings) || !QFile(toolkitSettings()).open(QIODevice::WriteOnly))
+            qFatal("no settings folder");
         QFile manual(fakes.shell.manual);
         if (!manual.open(QIODevice::WriteOnly))
             qFatal("no manual");
         if (!fakes.settings.write(QStringLiteral("Main"), QStringLiteral("grid"), QStringLiteral("True")))
             qFatal("the memory store refused a write");
     }
+    QString toolkitSettings() const { return fakes.shell.settings + QStringLiteral("/QtProject.conf"); }
     bool settingsLeft() const { return !fakes.settings.read(QStringLiteral("Main"), QStringLiteral("grid")).isEmpty(); }
 };
 
@@ -256,7 +262,9 @@ private Q_SLOTS:
         QCOMPARE(f.fakes.associations.removals, removed ? 1 : 0);
         QCOMPARE(f.settingsLeft(), !removed);
         QCOMPARE(f.fakes.shell.removed,
-            removed ? f.fakes.shell.shipped + QStringList { f.fakes.shell.program } : QStringList());
+            removed
+                ? QStringList { f.toolkitSettings() } + f.fakes.shell.shipped + QStringList { f.fakes.shell.program }
+                : QStringList());
         QCOMPARE(f.fakes.shell.removedFolders,
             removed ? QStringList({ f.fakes.shell.settings, f.dir.path() + QStringLiteral("/Help-images") })
                     : QStringList());
@@ -293,7 +301,8 @@ private Q_SLOTS:
                            "renamed, or has already been deleted.\n\nThis will not affect the rest of the uninstall "
                            "process.")));
         QVERIFY(f.ended);
-        QCOMPARE(f.fakes.shell.removed, f.fakes.shell.shipped + QStringList { f.fakes.shell.program });
+        QCOMPARE(f.fakes.shell.removed,
+            QStringList { f.toolkitSettings() } + f.fakes.shell.shipped + QStringList { f.fakes.shell.program });
     }
 
     void anUninstalledProgramEndsWithoutWritingItsSettingsAgain()
