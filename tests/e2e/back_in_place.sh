@@ -11,20 +11,14 @@ trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || tr
 main='^Tintwise Color Picker $'
 mini='^Mini Color Picker$'
 
-openbox >/dev/null 2>&1 &
-helpers+=($!)
-wait_until 10 "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
-trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
-helpers+=($!)
-wait_for_window '^panel$' >/dev/null
-read -r width _ < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+start_window_manager_and_tray
 
 place() {
     xdotool getwindowgeometry "$1" | awk '/Position:/ { print $2 }'
 }
 # One session: the tray menu's Mini Color Picker, then the mini picker's Done.
 mini_session() {
-    xdotool mousemove "$((width - 12))" 12 click 3
+    xdotool mousemove "$icon_x" 12 click 3
     wait_until 5 "the tray menu" menu_shown
     xdotool key p
     local shown
@@ -39,7 +33,7 @@ tray_session() {
     open_menu "$1" alt+f
     xdotool key m
     wait_for_window_gone "$main"
-    xdotool mousemove "$((width - 12))" 12 click 1
+    xdotool mousemove "$icon_x" 12 click 1
     wait_for_window "$main"
 }
 

@@ -173,3 +173,30 @@ encode() {
     done
     printf '%s\r\n' "$out"
 }
+
+# A display number no X server uses; prints it as :N, or fails.
+free_display() {
+    local n
+    for n in $(seq 70 99); do
+        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+            echo ":$n"
+            return 0
+        fi
+    done
+    echo "no free X display number" >&2
+    return 1
+}
+
+# A window manager (openbox) and a notification area (trayer) along the top edge of the display, their
+# processes added to helpers for the script to end. Sets: icon_x, the column of the tray icon (at y 12).
+start_window_manager_and_tray() {
+    openbox >/dev/null 2>&1 &
+    helpers+=($!)
+    wait_until 10 "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
+    trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
+    helpers+=($!)
+    wait_for_window '^panel$' >/dev/null
+    local width
+    read -r width _ < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+    icon_x=$((width - 12))
+}

@@ -12,14 +12,7 @@ trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || tr
 main='^Tintwise Color Picker $'
 editor='^HTML Stylesheet Editor$'
 
-openbox >/dev/null 2>&1 &
-helpers+=($!)
-wait_until 10 "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
-trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
-helpers+=($!)
-wait_for_window '^panel$' >/dev/null
-read -r width _ < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
-icon_x=$((width - 12))
+start_window_manager_and_tray
 
 "$program" &
 pid=$!

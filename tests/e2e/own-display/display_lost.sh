@@ -18,14 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=
-for n in $(seq 70 99); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        display=:$n
-        break
-    fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+display=$(free_display)
 Xvfb "$display" -noreset -nolisten tcp -screen 0 1280x800x24 >"$home/xvfb.out" 2>&1 &
 xvfb=$!
 export DISPLAY=$display

@@ -24,14 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=
-for n in $(seq 70 99); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        display=:$n
-        break
-    fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+display=$(free_display)
 Xorg "$display" -noreset -nolisten tcp -config "$(realpath "$here/xorg-dummy.conf")" -logfile "$home/xorg.log" \
     >"$home/xorg.out" 2>&1 &
 xorg=$!
