@@ -200,3 +200,22 @@ start_window_manager_and_tray() {
     read -r width _ < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
     icon_x=$((width - 12))
 }
+
+# The program under test (its pid in pid) and the helpers a script started (their pids in helpers) end when the
+# script ends, and the home goes. Usage: end_program_and_helpers_on_exit, then pid=$! and helpers+=($!).
+end_program_and_helpers() {
+    local h
+    if [ -n "${pid:-}" ]; then
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    for h in "${helpers[@]}"; do
+        kill "$h" 2>/dev/null || true
+    done
+    rm -rf "$home" || true
+}
+end_program_and_helpers_on_exit() {
+    pid=
+    helpers=()
+    trap end_program_and_helpers EXIT
+}

@@ -6,9 +6,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/common.bash"
 make_home $'[Main]\nblnCodesTip=True\nblnMinTip=True\n'
-pid=
-helpers=()
-trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; for h in "${helpers[@]}"; do kill "$h" 2>/dev/null || true; done; rm -rf "$home" || true' EXIT
+end_program_and_helpers_on_exit
 main='^Tintwise Color Picker $'
 editor='^HTML Stylesheet Editor$'
 

@@ -88,12 +88,8 @@ private Q_SLOTS:
     void aFieldBeingEditedIsCopiedAsTyped()
     {
         MainWindowFixture f;
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        QLineEdit* green = Look(f.window).codeFrame(ColorSlot::One)->field(CodeField::Green);
-        green->setFocus(Qt::MouseFocusReason);
-        green->selectAll();
-        QTest::keyClicks(green, QStringLiteral("12x"));
+        QVERIFY(f.typeUnconfirmed(CodeField::Green, QStringLiteral("12x")));
+        QLineEdit* green = f.field(ColorSlot::One, CodeField::Green);
         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Command13")), Qt::LeftButton);
         QCOMPARE(f.fakes.clipboard.lastText, QStringLiteral("0, 12x, 0"));
         // The copy moves the focus on, which abandons the unconfirmed entry.

@@ -101,6 +101,19 @@ struct MainWindowFixture {
     QString text(ColorSlot slot, CodeField which) const { return field(slot, which)->text(); }
     core::ColorValue color(ColorSlot slot) { return colors().color(slot); }
     QAction* action(const char* name) const { return find<QAction>(name); }
+    // Types into a field of Color #1 of the active window as a user does, over its text, without Enter; false when
+    // the window could not become active.
+    bool typeUnconfirmed(CodeField which, const QString& typed)
+    {
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        QLineEdit* edit = field(ColorSlot::One, which);
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        return true;
+    }
 };
 
 } // namespace tw::test

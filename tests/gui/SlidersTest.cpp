@@ -216,15 +216,10 @@ private Q_SLOTS:
     void aStepTakesAnUnconfirmedEntryOfASiblingField()
     {
         MainWindowFixture f;
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        QLineEdit* green = Look(f.window).codeFrame(ColorSlot::One)->field(CodeField::Green);
-        green->setFocus(Qt::MouseFocusReason);
-        green->selectAll();
-        QTest::keyClicks(green, QStringLiteral("50"));
+        QVERIFY(f.typeUnconfirmed(CodeField::Green, QStringLiteral("50")));
         Step(Spin(f, "vsRed"), +1);
         QCOMPARE(Look(f.window).color(ColorSlot::One), core::MakeColor(1, 50, 0));
-        QCOMPARE(green->text(), QStringLiteral("50"));
+        QCOMPARE(f.text(ColorSlot::One, CodeField::Green), QStringLiteral("50"));
         QCOMPARE(f.text(ColorSlot::One, CodeField::Red), QStringLiteral("1"));
     }
 
