@@ -8,7 +8,7 @@ packages=(
     clang-format openbox trayer strace qt6-l10n-tools
     dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin
     dbus-daemon xserver-xorg-core xserver-xorg-video-dummy
-    sway swaybg grim wtype wayvnc pipewire xdg-desktop-portal xdg-desktop-portal-wlr qt6-wayland
+    sway swaybg grim wtype wayvnc pipewire xdg-desktop-portal xdg-desktop-portal-wlr qt6-wayland python3
 )
 missing=()
 for p in "${packages[@]}"; do

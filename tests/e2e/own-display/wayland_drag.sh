@@ -7,6 +7,7 @@ set -euo pipefail
 program=$1
 here=$(dirname "$0")
 source "$here/../common.bash"
+command -v python3 >/dev/null || { echo "skipped: no python3" >&2; exit 77; }
 source "$here/wayland_session.bash"
 printf '[Main]\nblnCodesTip=True\n' >"$settings"
 
