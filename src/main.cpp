@@ -83,6 +83,12 @@ private:
     char m_buffer[4096];
 };
 
+// A message of the colour model in the user's language where a translation is loaded, as the window shows it.
+std::string Translated(const tw::core::Message& message)
+{
+    return tw::MessageText(message).toStdString();
+}
+
 // --pick: one pick from a still picture of the screen, printed as --convert prints a code. Where the desktop
 // lets no program read the screen, its portal takes the picture (or, failing that, picks the colour itself).
 int PickOnce(const std::string& format, const std::vector<tw::core::ColorTemplate>& templates,
@@ -102,9 +108,9 @@ int PickOnce(const std::string& format, const std::vector<tw::core::ColorTemplat
     std::unique_ptr<tw::FrozenPick> pick;
     const auto print = [&](tw::core::ColorValue color) {
         tw::core::PrintColor(color, format, templates, out);
-        const auto text = [](const tw::core::Message& message) { return tw::MessageText(message).toStdString(); };
-        status = static_cast<int>(tw::core::AnswerWritten(out, err, kProgram, text) ? tw::core::ExitStatus::Done
-                                                                                    : tw::core::ExitStatus::NotWritten);
+        status = static_cast<int>(tw::core::AnswerWritten(out, err, kProgram, Translated)
+                ? tw::core::ExitStatus::Done
+                : tw::core::ExitStatus::NotWritten);
         QCoreApplication::exit(0);
     };
     // The window's own messages, after the program's name as every message on standard error.
@@ -199,13 +205,9 @@ int main(int argc, char* argv[])
         // As std::cerr: each message at once, after what went to out before it.
         err.tie(&out);
         err.setf(std::ios_base::unitbuf);
-        // Messages in the user's language where a translation is loaded, as the window shows them.
-        const auto text = [](const tw::core::Message& message) { return tw::MessageText(message).toStdString(); };
         if (const auto status
-            = tw::core::AnswerWithoutWindow(commandLine, kProgram, PROJECT_VERSION, out, err, templates, text)) {
-            out.flush();
+            = tw::core::AnswerWithoutWindow(commandLine, kProgram, PROJECT_VERSION, out, err, templates, Translated))
             return static_cast<int>(*status);
-        }
     }
 
     // The window system sees the program's name and its own options only, so that it can never take FILE for

@@ -128,9 +128,7 @@ namespace {
         // The sign alone has no digits to read, though the HTML field pads it to black.
         if (code == "#")
             return NoCode(code);
-        if (reading == CodeReading::Html)
-            return FromHex(CheckHtmlHex(code, quiet));
-        if (code.starts_with('#'))
+        if (reading == CodeReading::Html || code.starts_with('#'))
             return FromHex(CheckHtmlHex(code, quiet));
         if (code.starts_with('&'))
             return FromHex(CheckVbHex(code, quiet, {}));

@@ -97,8 +97,7 @@ std::optional<ColorText> ParseColorText(std::string_view text)
     const std::string_view number = text.substr(1);
     std::int32_t constant = 0;
     const auto [last, error] = std::from_chars(number.data(), number.data() + number.size(), constant);
-    if (number.starts_with('-') && error == std::errc() && last == number.data() + number.size()
-        && IsSystemColorConstant(constant))
+    if (error == std::errc() && last == number.data() + number.size() && IsSystemColorConstant(constant))
         return ColorText { text[0] - '0', constant };
     const auto value = ParseColorValue(number);
     if (!value)

@@ -95,13 +95,10 @@ AboutBox::AboutBox(Services services, QWidget* parent)
             const QPointer<QWidget> box(this);
             QWidget* const owner = parentWidget();
             platform::Prompter& prompter = m_prompter;
-            const auto told = [box, owner, &prompter, address] {
+            m_shell.openUrl(QUrl(address), [box, owner, &prompter, address] {
                 Tell(prompter, box ? box.data() : owner,
-                    AboutBox::tr("The browser could not be started to open %1.").arg(address),
-                    core::MessageIcon::Exclamation);
-            };
-            if (!m_shell.openUrl(QUrl(address), told))
-                told();
+                    tr("The browser could not be started to open %1.").arg(address), core::MessageIcon::Exclamation);
+            });
         };
     };
     auto* grid = new QGridLayout(this);

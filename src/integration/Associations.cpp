@@ -66,9 +66,11 @@ void Associations::checkAtStartUp()
     // one, or that is gone.
     if (canRegister)
         report(m_services.associations.repairRegistration());
-    if (!registered()) {
+    bool isRegistered = registered();
+    if (!isRegistered) {
         if (canRegister) {
             report(m_services.associations.install());
+            isRegistered = registered();
         } else if (!m_services.writes.store().readBool(keys::kMain, keys::kRegistrationRefusedTold, false)) {
             // The program goes on: it works without the desktop knowing its files. Said once: the folder stays
             // as it is from one start to the next.
@@ -77,7 +79,7 @@ void Associations::checkAtStartUp()
             m_services.writes.writeBool(keys::kMain, keys::kRegistrationRefusedTold, true);
         }
     }
-    if (registered() && m_services.writes.store().readBool(keys::kMain, keys::kRegistrationRefusedTold, false))
+    if (isRegistered && m_services.writes.store().readBool(keys::kMain, keys::kRegistrationRefusedTold, false))
         m_services.writes.write(keys::kMain, keys::kRegistrationRefusedTold, QString());
     // Where nothing can be registered, the advice to add the registration again cannot help: the message above
     // says all there is.

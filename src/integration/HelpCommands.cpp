@@ -67,12 +67,10 @@ void HelpCommands::tell(const QString& text, core::MessageIcon icon)
 void HelpCommands::openInBrowser(const QUrl& url, const QString& failure)
 {
     const QPointer<HelpCommands> self(this);
-    const auto told = [self, failure] {
+    m_services.shell.openUrl(url, [self, failure] {
         if (self)
             self->tell(failure, core::MessageIcon::Exclamation);
-    };
-    if (!m_services.shell.openUrl(url, told))
-        told();
+    });
 }
 
 void HelpCommands::openManual()
@@ -158,12 +156,8 @@ void HelpCommands::uninstall()
             failures << removed.failure().text();
         if (const platform::Done removed = m_services.settings.removeAll(); !removed)
             failures << removed.failure().text();
-        // What the toolkit itself keeps for the program (the file dialogs' recent folders) lies beside the settings.
-        const QString toolkitSettings = shell.settingsFolder() + QStringLiteral("/QtProject.conf");
-        if (QFileInfo::exists(toolkitSettings)) {
-            if (const auto gone = shell.removeFile(toolkitSettings); !gone.ok())
-                failures << gone.failure().text();
-        }
+        if (const auto gone = shell.removeToolkitSettings(); !gone.ok())
+            failures << gone.failure().text();
         shell.removeEmptyFolder(shell.settingsFolder());
 
         if (!shipped.contains(manual)) {

@@ -48,9 +48,9 @@ public:
     virtual QString manualPath() const = 0;
     // The folder of the settings file.
     virtual QString settingsFolder() const = 0;
-    // Shows the address in the desktop's program for it. False when no opener could be started; failedLater runs
-    // when the opener said soon after that nothing could show it (no browser installed, the file gone).
-    virtual bool openUrl(const QUrl& url, std::function<void()> failedLater) = 0;
+    // Shows the address in the desktop's program for it. failed runs when it cannot be shown: at once when no opener
+    // could be started, or when the opener says soon after that nothing could show it (no browser installed).
+    virtual void openUrl(const QUrl& url, std::function<void()> failed) = 0;
     // Starts the desktop's system information tool; false when none is installed.
     virtual bool startSystemInformation() = 0;
     // The manual and its pictures where they are as the program shipped them: regular files of the shipped content,
@@ -61,6 +61,9 @@ public:
     virtual Done removeShippedFile(const QString& path) = 0;
     // Removes one file; the reason when that failed.
     virtual Done removeFile(const QString& path) = 0;
+    // Removes what the toolkit keeps for the program beside its settings (the file dialogs' recent folders), where
+    // there is any; the reason when that failed.
+    virtual Done removeToolkitSettings() = 0;
     // Removes a folder only when it is empty (never the folder a link leads to).
     virtual void removeEmptyFolder(const QString& path) = 0;
     // What a bug report needs: versions, platform plugin, session type, screens and their scales.

@@ -207,26 +207,27 @@ std::optional<QPoint> FindInPicture(const QImage& picture, const QImage& part, Q
     const QImage wanted = part.convertToFormat(QImage::Format_RGB32);
     const int width = wanted.width();
     ignored &= wanted.rect();
-    // The pixels of one row of the part that are compared: all of them, or those left and right of the ignored
-    // rectangle where the row crosses it.
-    const auto spans = [&](int row) {
-        std::vector<std::pair<int, int>> parts; // first column, count
-        if (ignored.isEmpty() || row < ignored.top() || row > ignored.bottom()) {
-            parts.emplace_back(0, width);
-        } else {
-            if (ignored.left() > 0)
-                parts.emplace_back(0, ignored.left());
-            if (ignored.right() + 1 < width)
-                parts.emplace_back(ignored.right() + 1, width - ignored.right() - 1);
+    // The pixels of each row of the part that are compared (first column, count): the whole row, or what lies left
+    // and right of the ignored rectangle where the row crosses it.
+    std::vector<std::vector<std::pair<int, int>>> rowSpans(static_cast<std::size_t>(wanted.height()));
+    for (int row = 0; row < wanted.height(); ++row) {
+        auto& spans = rowSpans[static_cast<std::size_t>(row)];
+        if (row < ignored.top() || row > ignored.bottom()) {
+            spans.emplace_back(0, width);
+            continue;
         }
-        return parts;
-    };
-    // The row compared first is the busiest one clear of the ignored rectangle: a place that differs mostly
-    // differs there within a few pixels, and a busy row is found in few places.
+        if (ignored.left() > 0)
+            spans.emplace_back(0, ignored.left());
+        if (ignored.right() + 1 < width)
+            spans.emplace_back(ignored.right() + 1, width - ignored.right() - 1);
+    }
+    // The row compared first is the busiest whole one: a place that differs mostly differs there within a few
+    // pixels, and a busy row is found in few places.
     int key = -1;
     int busiest = -1;
     for (int row = 0; row < wanted.height(); ++row) {
-        if (!ignored.isEmpty() && row >= ignored.top() && row <= ignored.bottom())
+        const auto& spans = rowSpans[static_cast<std::size_t>(row)];
+        if (spans.size() != 1 || spans.front().second != width)
             continue;
         const auto* line = reinterpret_cast<const QRgb*>(wanted.constScanLine(row));
         int changes = 0;
@@ -241,9 +242,6 @@ std::optional<QPoint> FindInPicture(const QImage& picture, const QImage& part, Q
         return std::nullopt;
     const auto bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
     const auto* keyLine = reinterpret_cast<const QRgb*>(wanted.constScanLine(key));
-    std::vector<std::vector<std::pair<int, int>>> rowSpans;
-    for (int row = 0; row < wanted.height(); ++row)
-        rowSpans.push_back(spans(row));
     const auto matchesAt = [&](int x, int y) {
         for (int row = 0; row < wanted.height(); ++row) {
             const auto* there = reinterpret_cast<const QRgb*>(whole.constScanLine(y + row)) + x;

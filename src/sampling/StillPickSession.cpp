@@ -11,7 +11,6 @@
 #include "widgets/Prompts.h"
 
 #include <QCursor>
-#include <QDebug>
 
 namespace tw {
 

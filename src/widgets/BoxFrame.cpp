@@ -33,12 +33,24 @@ QColor BoxFrameColor(const QColor& box, const QColor& background)
     return best;
 }
 
-void DrawBoxFrame(QPainter& painter, const QRect& box, const QColor& color, const QColor& background)
+void DrawBoxFrame(QPainter& painter, const QRect& box, const QColor& color, const QColor& background, Qt::Edges joined)
 {
     painter.save();
     painter.setPen(BoxFrameColor(color, background));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    const QRect frame = box.adjusted(0, 0, -1, -1);
+    if (!joined) {
+        painter.drawRect(frame);
+    } else {
+        if (!joined.testFlag(Qt::TopEdge))
+            painter.drawLine(frame.topLeft(), frame.topRight());
+        if (!joined.testFlag(Qt::BottomEdge))
+            painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+        if (!joined.testFlag(Qt::LeftEdge))
+            painter.drawLine(frame.topLeft(), frame.bottomLeft());
+        if (!joined.testFlag(Qt::RightEdge))
+            painter.drawLine(frame.topRight(), frame.bottomRight());
+    }
     painter.restore();
 }
 

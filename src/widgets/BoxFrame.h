@@ -10,6 +10,8 @@ namespace tw {
 // whichever stands out most against both the box's colour and the background around it, so that a box is
 // visible on any colour and any colour scheme, also when it has the background's own colour.
 QColor BoxFrameColor(const QColor& box, const QColor& background);
-void DrawBoxFrame(QPainter& painter, const QRect& box, const QColor& color, const QColor& background);
+// No frame is drawn on the joined sides, where the box touches another box (two swatches stuck together).
+void DrawBoxFrame(
+    QPainter& painter, const QRect& box, const QColor& color, const QColor& background, Qt::Edges joined = {});
 
 } // namespace tw

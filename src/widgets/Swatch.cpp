@@ -61,20 +61,7 @@ void Swatch::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QColor color = platform::ToQColor(m_color);
     painter.fillRect(rect(), color);
-    if (!m_joined) {
-        DrawBoxFrame(painter, rect(), color, palette().color(QPalette::Window));
-        return;
-    }
-    painter.setPen(BoxFrameColor(color, palette().color(QPalette::Window)));
-    const QRect box = rect().adjusted(0, 0, -1, -1);
-    if (!m_joined.testFlag(Qt::TopEdge))
-        painter.drawLine(box.topLeft(), box.topRight());
-    if (!m_joined.testFlag(Qt::BottomEdge))
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-    if (!m_joined.testFlag(Qt::LeftEdge))
-        painter.drawLine(box.topLeft(), box.bottomLeft());
-    if (!m_joined.testFlag(Qt::RightEdge))
-        painter.drawLine(box.topRight(), box.bottomRight());
+    DrawBoxFrame(painter, rect(), color, palette().color(QPalette::Window), m_joined);
 }
 
 void Swatch::setJoinedEdges(Qt::Edges edges)

@@ -14,6 +14,9 @@ start_window_manager_and_tray
 place() {
     xdotool getwindowgeometry "$1" | awk '/Position:/ { print $2 }'
 }
+back_in_place() {
+    [ "$(place "$window")" = "$before" ]
+}
 # One session: the tray menu's Mini Color Picker, then the mini picker's Done.
 mini_session() {
     xdotool mousemove "$icon_x" 12 click 3
@@ -44,8 +47,8 @@ for target in 300,200 629,284 40,500; do
     for round in mini mini tray; do
         if [ "$round" = mini ]; then window=$(mini_session); else window=$(tray_session "$window"); fi
         # The window manager may settle the position a moment after the window is mapped.
-        wait_until 5 "the window back at $before" bash -c "[ \"\$(xdotool getwindowgeometry $window | awk '/Position:/ { print \$2 }')\" = '$before' ]" ||
+        wait_until 5 "the window back at $before" back_in_place ||
             { echo "moved to $before, round $round: came back at $(place "$window")" >&2; exit 1; }
     done
 done
-echo "the main window came back where it was after every mini picker session"
+echo "the main window came back where it was after every mini picker session and from the tray"

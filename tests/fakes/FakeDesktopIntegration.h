@@ -19,7 +19,6 @@ struct FakeFileAssociations : platform::FileAssociations {
     int removals = 0;
     // A registration another copy of the program wrote, which repairRegistration() mends.
     bool otherCopysRegistration = false;
-    int repairs = 0;
 
     bool canRegister() const override { return writable; }
     bool registered(platform::DocumentType type) const override
@@ -52,7 +51,6 @@ struct FakeFileAssociations : platform::FileAssociations {
     {
         if (!otherCopysRegistration)
             return {};
-        ++repairs;
         otherCopysRegistration = false;
         return install();
     }
@@ -79,15 +77,14 @@ struct FakeShell : platform::Shell {
     bool installedBySystem() const override { return bySystem; }
     QString manualPath() const override { return manual; }
     QString settingsFolder() const override { return settings; }
-    bool openUrl(const QUrl& url, std::function<void()> failedLater) override
+    void openUrl(const QUrl& url, std::function<void()> failed) override
     {
         opened.append(url);
         if (!browserWorks)
-            return false;
+            failed();
         // As the real opener does, later.
-        if (openerFails)
-            QTimer::singleShot(0, failedLater);
-        return true;
+        else if (openerFails)
+            QTimer::singleShot(0, failed);
     }
     bool startSystemInformation() override
     {
@@ -107,6 +104,7 @@ struct FakeShell : platform::Shell {
         removed.append(path);
         return {};
     }
+    platform::Done removeToolkitSettings() override { return removeFile(settings + QStringLiteral("/QtProject.conf")); }
     void removeEmptyFolder(const QString& path) override { removedFolders.append(path); }
     QStringList systemReport() const override
     {

@@ -7,7 +7,6 @@
 #include "widgets/SettingsWrites.h"
 
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,10 +46,6 @@ struct HelpFixture {
         fakes.shell.program = dir.path() + QStringLiteral("/tintwise-color-picker");
         fakes.shell.manual = dir.path() + QStringLiteral("/Help.html");
         fakes.shell.shipped = { fakes.shell.manual, dir.path() + QStringLiteral("/Help-images/history.png") };
-        // The settings folder holds what the toolkit keeps for the program too.
-        fakes.shell.settings = dir.path() + QStringLiteral("/config");
-        if (!QDir().mkpath(fakes.shell.settings) || !QFile(toolkitSettings()).open(QIODevice::WriteOnly))
-            qFatal("no settings folder");
         QFile manual(fakes.shell.manual);
         if (!manual.open(QIODevice::WriteOnly))
             qFatal("no manual");

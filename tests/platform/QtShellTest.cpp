@@ -82,14 +82,26 @@ private Q_SLOTS:
         qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
         int failures = 0;
         const QString manual = bin.path() + QStringLiteral("/my manual #1.html");
-        const bool started
-            = QtShell(QStringLiteral("/opt/t/tcp"), QDir::tempPath()).openUrl(QUrl::fromLocalFile(manual), [&] {
-                  ++failures;
-              });
+        QtShell(QStringLiteral("/opt/t/tcp"), QDir::tempPath()).openUrl(QUrl::fromLocalFile(manual), [&] {
+            ++failures;
+        });
         qputenv("PATH", path);
-        QVERIFY(started);
+        // Started: nothing is said until the opener has ended.
+        QCOMPARE(failures, 0);
         QTRY_COMPARE(failures, 1);
         QCOMPARE(Content(heard), manual.toUtf8());
+    }
+
+    // The toolkit's remembered state beside the settings goes; where there is none, nothing fails.
+    void theToolkitSettingsBesideTheSettingsAreRemoved()
+    {
+        QTemporaryDir dir;
+        const QString toolkit = dir.path() + QStringLiteral("/QtProject.conf");
+        Write(toolkit, "[FileDialog]\nhistory=file:///tmp\n");
+        QtShell shell(QStringLiteral("/opt/t/tcp"), dir.path());
+        QVERIFY(shell.removeToolkitSettings().ok());
+        QVERIFY(!QFileInfo::exists(toolkit));
+        QVERIFY(shell.removeToolkitSettings().ok());
     }
 
     void theShippedFilesAreListedAndRemoved()

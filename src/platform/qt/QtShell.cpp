@@ -77,13 +77,16 @@ QString QtShell::manualPath() const
     return beside;
 }
 
-bool QtShell::openUrl(const QUrl& url, std::function<void()> failedLater)
+void QtShell::openUrl(const QUrl& url, std::function<void()> failed)
 {
     // xdg-open finds the program for the address and ends with a status that says whether one was found; the
     // toolkit's own opener would only say whether it started. Where it is missing, the toolkit's opener is all.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty())
-        return QDesktopServices::openUrl(url);
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(url))
+            failed();
+        return;
+    }
     auto* process = new QProcess;
     process->setProgram(opener);
     process->setArguments({ url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded) });
@@ -91,18 +94,18 @@ bool QtShell::openUrl(const QUrl& url, std::function<void()> failedLater)
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QElapsedTimer started;
     started.start();
-    QObject::connect(process, &QProcess::finished, process,
-        [process, started, failedLater = std::move(failedLater)](int code, QProcess::ExitStatus status) {
+    QObject::connect(
+        process, &QProcess::finished, process, [process, started, failed](int code, QProcess::ExitStatus status) {
             // Some openers wait for the browser they started: its own status much later is not the opener's.
-            if ((status != QProcess::NormalExit || code != 0) && started.elapsed() < kOpenerAnswers && failedLater)
-                failedLater();
+            if ((status != QProcess::NormalExit || code != 0) && started.elapsed() < kOpenerAnswers)
+                failed();
             process->deleteLater();
         });
     process->start();
-    if (process->waitForStarted())
-        return true;
-    delete process;
-    return false;
+    if (!process->waitForStarted()) {
+        delete process;
+        failed();
+    }
 }
 
 bool QtShell::startSystemInformation()
@@ -145,6 +148,15 @@ Done QtShell::removeFile(const QString& path)
     if (file.remove())
         return {};
     return Failure { path, file.errorString() };
+}
+
+Done QtShell::removeToolkitSettings()
+{
+    // The toolkit's settings of the organisation "QtProject", which the program keeps in its settings folder.
+    const QString path = m_settingsFolder + QStringLiteral("/QtProject.conf");
+    if (!QFileInfo::exists(path))
+        return {};
+    return removeFile(path);
 }
 
 void QtShell::removeEmptyFolder(const QString& path)

@@ -13,11 +13,12 @@ public:
     bool installedBySystem() const override;
     QString manualPath() const override;
     QString settingsFolder() const override { return m_settingsFolder; }
-    bool openUrl(const QUrl& url, std::function<void()> failedLater) override;
+    void openUrl(const QUrl& url, std::function<void()> failed) override;
     bool startSystemInformation() override;
     QStringList shippedFiles() const override;
     Done removeShippedFile(const QString& path) override;
     Done removeFile(const QString& path) override;
+    Done removeToolkitSettings() override;
     void removeEmptyFolder(const QString& path) override;
     QStringList systemReport() const override;
 

@@ -7,20 +7,12 @@ program=$1
 here=$(dirname "$0")
 source "$here/../common.bash"
 make_home $'[Main]\nblnCodesTip=True\nCap=Tintwise Color Picker - stale.tcpc\n'
-xvfb= pid=
-cleanup() {
-    local p
-    for p in $pid $xvfb; do
-        kill -9 "$p" 2>/dev/null || true
-        wait "$p" 2>/dev/null || true
-    done
-    rm -rf "$home" || true
-}
-trap cleanup EXIT
+end_program_and_helpers_on_exit
 
 display=$(free_display)
 Xvfb "$display" -noreset -nolisten tcp -screen 0 1280x800x24 >"$home/xvfb.out" 2>&1 &
 xvfb=$!
+helpers+=("$xvfb")
 export DISPLAY=$display
 unset WAYLAND_DISPLAY
 wait_until 20 "Xvfb on $display" xdpyinfo >/dev/null 2>&1
@@ -31,7 +23,6 @@ wait_for_window '^Tintwise Color Picker $' >/dev/null || { cat "$home/errors" >&
 [ "$(setting Main newzoom)" = "" ] || { echo "the settings were written before the end" >&2; exit 1; }
 kill -TERM "$xvfb"
 wait "$xvfb" 2>/dev/null || true
-xvfb=
 wait_for_exit "$pid"
 wait "$pid" || true
 pid=

@@ -38,16 +38,20 @@ read -r tx ty < <(middle_of "$target_red")
 read -r gx gy < <(middle_of 00FF00)
 # The window covers the output: the pick is made on the window's own pixels in the picture.
 
-# 1. Press on the target, hold, drag to the palette's green box, release. sway sends a window the moves of a held
-# button only from a real pointer, which wayvnc's is: the steps go through it, in device pixels, and wait for the
-# still picture with the button held.
-rm -f "$home/frozen"
-python3 "$here/vnc_pointer.py" "$home/vnc.sock" "$tx,$ty,0" "$tx,$ty,1" "until:$home/frozen" \
-    "$(((tx + gx) / 2)),$(((ty + gy) / 2)),1" "$((gx + 5)),$gy,1" "$gx,$gy,1" "$gx,$gy,0" &
-driver=$!
-wait_until 15 "the still picture" frozen_shown || { cat "$home/out" >&2; exit 1; }
-touch "$home/frozen"
-wait "$driver"
+# sway sends a window the moves of a held button only from a real pointer, which wayvnc's is: the steps go through
+# it, in device pixels, and a step "until:$home/frozen" waits, the buttons as they are, for the still picture.
+drive() {
+    rm -f "$home/frozen"
+    python3 "$here/vnc_pointer.py" "$home/vnc.sock" "$@" &
+    local driver=$!
+    wait_until 15 "the still picture" frozen_shown || { cat "$home/out" >&2; exit 1; }
+    touch "$home/frozen"
+    wait "$driver"
+}
+
+# 1. Press on the target, hold, drag to the palette's green box, release.
+drive "$tx,$ty,0" "$tx,$ty,1" "until:$home/frozen" \
+    "$(((tx + gx) / 2)),$(((ty + gy) / 2)),1" "$((gx + 5)),$gy,1" "$gx,$gy,1" "$gx,$gy,0"
 wait_until 10 "the still picture to close" frozen_gone || { echo "the release picked nothing" >&2; exit 1; }
 wait_until 10 "#00ff00 as the newest history entry" newest_history_is 65280 \
     || { sed -n '/^\[History\]/,/^\[/p' "$settings" >&2; exit 1; }
@@ -55,13 +59,7 @@ echo "hold, drag and release picked the green box"
 
 # 2. A plain click on the target, then a click on the palette's blue box in the still picture.
 read -r bx by < <(middle_of 0000FF)
-rm -f "$home/frozen"
-python3 "$here/vnc_pointer.py" "$home/vnc.sock" "$tx,$ty,0" "$tx,$ty,1" "$tx,$ty,0" "until:$home/frozen" \
-    "$((bx + 5)),$by,0" "$bx,$by,0" "$bx,$by,1" "$bx,$by,0" &
-driver=$!
-wait_until 15 "the still picture" frozen_shown || { cat "$home/out" >&2; exit 1; }
-touch "$home/frozen"
-wait "$driver"
+drive "$tx,$ty,0" "$tx,$ty,1" "$tx,$ty,0" "until:$home/frozen" "$((bx + 5)),$by,0" "$bx,$by,0" "$bx,$by,1" "$bx,$by,0"
 wait_until 10 "the still picture to close" frozen_gone
 wait_until 10 "#0000ff as the newest history entry" newest_history_is 16711680
 echo "a click, then a click on the still picture, picked the blue box"
