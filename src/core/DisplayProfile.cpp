@@ -1,0 +1,286 @@
+#include "core/DisplayProfile.h"
+
+#include <lcms2.h>
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cwchar>
+#include <string_view>
+#include <utility>
+
+namespace tw::core {
+
+struct DisplayProfile::Conversion {
+    cmsContext context = nullptr;
+    cmsHTRANSFORM transform = nullptr;
+
+    Conversion() = default;
+    Conversion(const Conversion&) = delete;
+    Conversion& operator=(const Conversion&) = delete;
+    ~Conversion()
+    {
+        // The transform was made in the context and is released before it.
+        if (transform) {
+            cmsDeleteTransform(transform);
+        }
+        if (context) {
+            cmsDeleteContext(context);
+        }
+    }
+};
+
+namespace {
+
+    // The library reports what it refuses through this handler. A profile it cannot use is an ordinary answer
+    // here (the monitor's values are taken as they are), so nothing is printed.
+    void IgnoreLibraryError(cmsContext, cmsUInt32Number, const char*) { }
+
+    struct ProfileCloser {
+        void operator()(void* profile) const { cmsCloseProfile(profile); }
+    };
+    using ProfileHandle = std::unique_ptr<void, ProfileCloser>;
+
+    // sRGB's primaries and white with straight-line curves: the transform's output is linear light, and with
+    // floating-point values on both sides nothing clips it to 0..1.
+    ProfileHandle MakeLinearSrgbProfile(cmsContext context)
+    {
+        const cmsCIExyY white { 0.3127, 0.3290, 1.0 };
+        const cmsCIExyYTRIPLE primaries { { 0.64, 0.33, 1.0 }, { 0.30, 0.60, 1.0 }, { 0.15, 0.06, 1.0 } };
+        cmsToneCurve* linear = cmsBuildGamma(context, 1.0);
+        if (!linear) {
+            return nullptr;
+        }
+        cmsToneCurve* curves[3] = { linear, linear, linear };
+        ProfileHandle profile { cmsCreateRGBProfileTHR(context, &white, &primaries, curves) };
+        cmsFreeToneCurve(linear);
+        return profile;
+    }
+
+    void AppendUtf8(std::string& out, char32_t code)
+    {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    // The library hands the text out as wide characters; some versions pass UTF-16 surrogate pairs through one
+    // half at a time, so pairs are joined here. Lone halves and values beyond Unicode become U+FFFD.
+    std::string ToUtf8(std::span<const wchar_t> text)
+    {
+        constexpr char32_t replacement = 0xFFFD;
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto code = static_cast<char32_t>(text[i]);
+            if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size()) {
+                const auto low = static_cast<char32_t>(text[i + 1]);
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    AppendUtf8(out, 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
+                    ++i;
+                    continue;
+                }
+            }
+            const bool valid = code < 0xD800 || (code > 0xDFFF && code <= 0x10FFFF);
+            AppendUtf8(out, valid ? code : replacement);
+        }
+        return out;
+    }
+
+    std::string DescriptionOf(cmsHPROFILE profile)
+    {
+        const cmsUInt32Number bytes = cmsGetProfileInfo(profile, cmsInfoDescription, "en", "US", nullptr, 0);
+        if (bytes < sizeof(wchar_t)) {
+            return {};
+        }
+        std::vector<wchar_t> text(bytes / sizeof(wchar_t));
+        const cmsUInt32Number written = cmsGetProfileInfo(profile, cmsInfoDescription, "en", "US", text.data(),
+            static_cast<cmsUInt32Number>(text.size() * sizeof(wchar_t)));
+        // The text ends at its first nul (the library adds one; a profile may carry more).
+        const std::size_t count = std::min<std::size_t>(written / sizeof(wchar_t), text.size());
+        const auto end = std::find(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(count), L'\0');
+        std::string name = ToUtf8({ text.data(), static_cast<std::size_t>(end - text.begin()) });
+        constexpr std::string_view blanks = " \t\r\n\v\f";
+        const std::size_t first = name.find_first_not_of(blanks);
+        if (first == std::string::npos) {
+            return {};
+        }
+        return name.substr(first, name.find_last_not_of(blanks) - first + 1);
+    }
+
+    using Matrix = std::array<Triple, 3>;
+
+    Triple Multiply(const Matrix& m, const Triple& v)
+    {
+        Triple out {};
+        for (std::size_t row = 0; row < 3; ++row) {
+            out[row] = m[row][0] * v[0] + m[row][1] * v[1] + m[row][2] * v[2];
+        }
+        return out;
+    }
+
+    // Linear sRGB and linear Display P3 through CIE XYZ (D65), as CSS Color 4 gives the matrices: exact ratios
+    // derived from each space's primaries and white point.
+    const Matrix kLinearSrgbToXyz { { { 506752.0 / 1228815.0, 87881.0 / 245763.0, 12673.0 / 70218.0 },
+        { 87098.0 / 409605.0, 175762.0 / 245763.0, 12673.0 / 175545.0 },
+        { 7918.0 / 409605.0, 87881.0 / 737289.0, 1001167.0 / 1053270.0 } } };
+    const Matrix kXyzToLinearSrgb { { { 12831.0 / 3959.0, -329.0 / 214.0, -1974.0 / 3959.0 },
+        { -851781.0 / 878810.0, 1648619.0 / 878810.0, 36519.0 / 878810.0 },
+        { 705.0 / 12673.0, -2585.0 / 12673.0, 705.0 / 667.0 } } };
+    const Matrix kLinearP3ToXyz { { { 608311.0 / 1250200.0, 189793.0 / 714400.0, 198249.0 / 1000160.0 },
+        { 35783.0 / 156275.0, 247089.0 / 357200.0, 198249.0 / 2500400.0 },
+        { 0.0, 32229.0 / 714400.0, 5220557.0 / 5000800.0 } } };
+    const Matrix kXyzToLinearP3 { { { 446124.0 / 178915.0, -333277.0 / 357830.0, -72051.0 / 178915.0 },
+        { -14852.0 / 17905.0, 63121.0 / 35810.0, 423.0 / 17905.0 },
+        { 11844.0 / 330415.0, -50337.0 / 660830.0, 316169.0 / 330415.0 } } };
+
+    // Display P3 shares sRGB's curve; either way the channels are decoded, carried through XYZ and encoded again.
+    Triple ThroughXyz(const Triple& encoded, const Matrix& toXyz, const Matrix& fromXyz)
+    {
+        const Triple linear = Multiply(
+            fromXyz, Multiply(toXyz, { SrgbToLinear(encoded[0]), SrgbToLinear(encoded[1]), SrgbToLinear(encoded[2]) }));
+        return { LinearToSrgb(linear[0]), LinearToSrgb(linear[1]), LinearToSrgb(linear[2]) };
+    }
+
+} // namespace
+
+DisplayProfile::DisplayProfile(std::unique_ptr<Conversion> conversion, std::string name)
+    : m_conversion(std::move(conversion))
+    , m_name(std::move(name))
+{
+}
+
+DisplayProfile::~DisplayProfile() = default;
+
+DisplayProfile::Loaded DisplayProfile::Load(std::span<const std::uint8_t> icc)
+{
+    if (icc.empty()) {
+        return { nullptr, ProfileProblem::Empty };
+    }
+    if (icc.size() > kMaxProfileBytes) {
+        return { nullptr, ProfileProblem::TooLarge };
+    }
+    auto conversion = std::make_unique<Conversion>();
+    conversion->context = cmsCreateContext(nullptr, nullptr);
+    if (!conversion->context) {
+        return { nullptr, ProfileProblem::NoConversion };
+    }
+    cmsSetLogErrorHandlerTHR(conversion->context, IgnoreLibraryError);
+
+    const ProfileHandle device { cmsOpenProfileFromMemTHR(
+        conversion->context, icc.data(), static_cast<cmsUInt32Number>(icc.size())) };
+    if (!device) {
+        return { nullptr, ProfileProblem::Unreadable };
+    }
+    if (cmsGetColorSpace(device.get()) != cmsSigRgbData) {
+        return { nullptr, ProfileProblem::NotRgb };
+    }
+    // Output profiles (printers), device links, abstract and named-colour profiles do not describe a screen.
+    const cmsProfileClassSignature deviceClass = cmsGetDeviceClass(device.get());
+    if (deviceClass != cmsSigDisplayClass && deviceClass != cmsSigInputClass && deviceClass != cmsSigColorSpaceClass) {
+        return { nullptr, ProfileProblem::NoConversion };
+    }
+    const ProfileHandle linearSrgb = MakeLinearSrgbProfile(conversion->context);
+    if (!linearSrgb) {
+        return { nullptr, ProfileProblem::NoConversion };
+    }
+    // Without the one-pixel cache the transform is only read while converting, so threads may share it.
+    conversion->transform = cmsCreateTransformTHR(conversion->context, device.get(), TYPE_RGB_DBL, linearSrgb.get(),
+        TYPE_RGB_DBL, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE | cmsFLAGS_BLACKPOINTCOMPENSATION);
+    if (!conversion->transform) {
+        return { nullptr, ProfileProblem::NoConversion };
+    }
+    std::string name = DescriptionOf(device.get());
+    return { std::shared_ptr<const DisplayProfile>(new DisplayProfile(std::move(conversion), std::move(name))),
+        ProfileProblem::None };
+}
+
+const std::string& DisplayProfile::name() const
+{
+    return m_name;
+}
+
+void DisplayProfile::toLinearSrgb(std::span<const Rgb> device, std::span<Triple> linear) const
+{
+    assert(device.size() == linear.size());
+    // The library writes three doubles per pixel, which is exactly a Triple.
+    static_assert(sizeof(Triple) == 3 * sizeof(double));
+    constexpr std::size_t chunk = 64;
+    std::array<double, 3 * chunk> values {};
+    for (std::size_t start = 0; start < device.size(); start += chunk) {
+        const std::size_t count = std::min(chunk, device.size() - start);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Rgb& pixel = device[start + i];
+            values[3 * i] = pixel.red / 255.0;
+            values[3 * i + 1] = pixel.green / 255.0;
+            values[3 * i + 2] = pixel.blue / 255.0;
+        }
+        cmsDoTransform(
+            m_conversion->transform, values.data(), linear.data() + start, static_cast<cmsUInt32Number>(count));
+    }
+}
+
+ConvertedColor ConvertPixels(const DisplayProfile& profile, std::span<const Rgb> pixels)
+{
+    assert(!pixels.empty());
+    std::vector<Triple> linear(pixels.size());
+    profile.toLinearSrgb(pixels, linear);
+    Triple sum {};
+    for (const Triple& pixel : linear) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            sum[c] += pixel[c];
+        }
+    }
+    const auto count = static_cast<double>(pixels.size());
+    ConvertedColor converted;
+    for (std::size_t c = 0; c < 3; ++c) {
+        converted.srgb[c] = LinearToSrgb(sum[c] / count);
+    }
+    converted.outsideSrgb = !InSrgbGamut(converted.srgb);
+    converted.color
+        = MakeColor(TripleToRgb(converted.outsideSrgb ? MapToSrgbGamut(converted.srgb).srgb : converted.srgb));
+    return converted;
+}
+
+Triple SrgbToDisplayP3(const Triple& srgb)
+{
+    return ThroughXyz(srgb, kLinearSrgbToXyz, kXyzToLinearP3);
+}
+
+Triple DisplayP3ToSrgb(const Triple& p3)
+{
+    return ThroughXyz(p3, kLinearP3ToXyz, kXyzToLinearSrgb);
+}
+
+DisplayProfile::Loaded ProfileCache::get(std::span<const std::uint8_t> icc)
+{
+    const auto found
+        = std::ranges::find_if(m_entries, [&](const Entry& entry) { return std::ranges::equal(entry.bytes, icc); });
+    if (found != m_entries.end()) {
+        std::rotate(m_entries.begin(), found, found + 1);
+        return m_entries.front().loaded;
+    }
+    DisplayProfile::Loaded loaded = DisplayProfile::Load(icc);
+    // Empty and oversized profiles are refused without reading them: remembering them would save nothing.
+    if (loaded.problem == ProfileProblem::Empty || loaded.problem == ProfileProblem::TooLarge) {
+        return loaded;
+    }
+    if (m_entries.size() == kMaxEntries) {
+        m_entries.pop_back();
+    }
+    m_entries.insert(m_entries.begin(), Entry { { icc.begin(), icc.end() }, loaded });
+    return loaded;
+}
+
+} // namespace tw::core
