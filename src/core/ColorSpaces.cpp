@@ -58,19 +58,38 @@ namespace {
         { 0.0259040424655478, 0.7827717124575296, -0.8086757549230774 } } };
     const Matrix kOklabToLms = Inverse(kLmsToOklab);
 
+    // Linear Display P3 to CIE XYZ (D65) and back, as CSS Color 4 publishes them: fractions from P3's primaries and
+    // D65 that are exactly each other's inverse.
+    const Matrix kLinearP3ToXyz { { { 608311.0 / 1250200.0, 189793.0 / 714400.0, 198249.0 / 1000160.0 },
+        { 35783.0 / 156275.0, 247089.0 / 357200.0, 198249.0 / 2500400.0 },
+        { 0.0, 32229.0 / 714400.0, 5220557.0 / 5000800.0 } } };
+    const Matrix kXyzToLinearP3 { { { 446124.0 / 178915.0, -333277.0 / 357830.0, -72051.0 / 178915.0 },
+        { -14852.0 / 17905.0, 63121.0 / 35810.0, 423.0 / 17905.0 },
+        { 11844.0 / 330415.0, -50337.0 / 660830.0, 316169.0 / 330415.0 } } };
+
     const Triple kD50White { 0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585) / 0.3585 };
     constexpr double kLabEpsilon = 216.0 / 24389.0;
     constexpr double kLabKappa = 24389.0 / 27.0;
 
+    // The sRGB transfer curve on all three channels; Display P3 uses it too.
+    Triple Linearized(const Triple& encoded)
+    {
+        return { SrgbToLinear(encoded[0]), SrgbToLinear(encoded[1]), SrgbToLinear(encoded[2]) };
+    }
+
+    Triple Encoded(const Triple& linear)
+    {
+        return { LinearToSrgb(linear[0]), LinearToSrgb(linear[1]), LinearToSrgb(linear[2]) };
+    }
+
     Triple SrgbToXyz(const Triple& srgb)
     {
-        return Multiply(kLinearSrgbToXyz, { SrgbToLinear(srgb[0]), SrgbToLinear(srgb[1]), SrgbToLinear(srgb[2]) });
+        return Multiply(kLinearSrgbToXyz, Linearized(srgb));
     }
 
     Triple XyzToSrgb(const Triple& xyz)
     {
-        const Triple linear = Multiply(kXyzToLinearSrgb, xyz);
-        return { LinearToSrgb(linear[0]), LinearToSrgb(linear[1]), LinearToSrgb(linear[2]) };
+        return Encoded(Multiply(kXyzToLinearSrgb, xyz));
     }
 
 } // namespace
@@ -231,6 +250,16 @@ Triple FromPolar(const Triple& lch)
 double DeltaEOk(const Triple& first, const Triple& second)
 {
     return std::hypot(first[0] - second[0], first[1] - second[1], first[2] - second[2]);
+}
+
+Triple SrgbToDisplayP3(const Triple& srgb)
+{
+    return Encoded(Multiply(kXyzToLinearP3, SrgbToXyz(srgb)));
+}
+
+Triple DisplayP3ToSrgb(const Triple& p3)
+{
+    return XyzToSrgb(Multiply(kLinearP3ToXyz, Linearized(p3)));
 }
 
 GamutMapped MapToSrgbGamut(const Triple& srgb)

@@ -21,6 +21,12 @@ Triple FromPolar(const Triple& lch);
 // The distance of two OKLab colours.
 double DeltaEOk(const Triple& first, const Triple& second);
 
+// sRGB to Display P3 and back, both gamma-encoded with the sRGB transfer curve and both D65. Neither clamps: a colour
+// outside the space it is converted to gets channels below 0 or above 1, and negative channels keep their sign
+// through the curve, so that the way back gives the colour again.
+Triple SrgbToDisplayP3(const Triple& srgb);
+Triple DisplayP3ToSrgb(const Triple& p3);
+
 // An sRGB colour fitted into the sRGB gamut by reducing its OKLCH chroma until clipping what remains changes it by
 // less than a just noticeable difference; lightness at or beyond the ends gives white or black.
 struct GamutMapped {

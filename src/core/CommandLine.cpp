@@ -1,6 +1,7 @@
 #include "core/CommandLine.h"
 
 #include "core/CodeChecks.h"
+#include "core/ColorSpaces.h"
 #include "core/Contrast.h"
 
 #include <algorithm>
@@ -315,18 +316,19 @@ std::string UsageText(std::string_view program, const MessageText& text)
                       "                      window. CODE is read as a CSS color first: #rgb or\n"
                       "                      #rrggbb in any case with 3, 4, 6 or 8 digits (#F80 is\n"
                       "                      #FF8800), a named color such as rebeccapurple, rgb(),\n"
-                      "                      hsl(), hwb(), lab(), lch(), oklab() or oklch(); a color\n"
-                      "                      outside sRGB is mapped into it, an alpha is ignored.\n"
+                      "                      hsl(), hwb(), lab(), lch(), oklab(), oklch(), or color()\n"
+                      "                      in srgb or display-p3; a color outside sRGB is mapped\n"
+                      "                      into it, an alpha is ignored.\n"
                       "                      Else CODE is a code of the fields: RRGGBB or a shorter\n"
                       "                      #RRGGBB (HTML), &H...& (VB), $00... (Delphi), 0x...\n"
                       "                      (C++) or three numbers R,G,B; quote a code that holds\n"
                       "                      & or $ in a shell\n"
                       "      --format NAME   print only the notation NAME of --convert's CODE:\n"
                       "                      decimal, hsl240, html, vb, delphi, cpp (the six\n"
-                      "                      fields), hex, rgb, hsl, hwb, lab, lch, oklab, oklch\n"
-                      "                      (CSS), then the templates: swiftui, android,\n"
-                      "                      qt-qcolor, tailwind and those defined in the window,\n"
-                      "                      by name in lower case with '-' for blanks;\n"
+                      "                      fields), hex, rgb, hsl, hwb, lab, lch, oklab, oklch,\n"
+                      "                      display-p3, srgb (CSS), then the templates: swiftui,\n"
+                      "                      android, qt-qcolor, tailwind and those defined in the\n"
+                      "                      window, by name in lower case with '-' for blanks;\n"
                       "                      --format json prints all of them as\n"
                       "                      one JSON object, with \"clipped\": true when a CSS\n"
                       "                      color had to be mapped into sRGB\n"
@@ -473,15 +475,15 @@ bool AnswerWritten(std::ostream& out, std::ostream& err, std::string_view progra
 }
 
 void PrintConversion(const Conversion& conversion, std::string_view format, const std::vector<ColorTemplate>& templates,
-    std::ostream& out)
+    std::ostream& out, const std::optional<Triple>& unmapped)
 {
     if (format == "json") {
         // The notations, and whether a CSS colour outside sRGB had to be mapped into it.
-        std::string json = NotationsJson(AllNotations(conversion, templates));
+        std::string json = NotationsJson(AllNotations(conversion, templates, unmapped));
         json.insert(json.size() - 1, conversion.clipped ? ", \"clipped\": true" : ", \"clipped\": false");
         out << json << "\n";
     } else if (!format.empty()) {
-        for (const NamedNotation& notation : AllNotations(conversion, templates))
+        for (const NamedNotation& notation : AllNotations(conversion, templates, unmapped))
             if (notation.name == format)
                 out << notation.text << "\n";
     } else {
@@ -490,13 +492,16 @@ void PrintConversion(const Conversion& conversion, std::string_view format, cons
     }
 }
 
-void PrintColor(
-    ColorValue color, std::string_view format, const std::vector<ColorTemplate>& templates, std::ostream& out)
+void PrintColor(ColorValue color, std::string_view format, const std::vector<ColorTemplate>& templates,
+    std::ostream& out, const std::optional<Triple>& unmapped)
 {
     const Rgb rgb = SplitColor(color);
     char html[8];
     std::snprintf(html, sizeof html, "#%02X%02X%02X", rgb.red, rgb.green, rgb.blue);
-    PrintConversion(ConvertCode(html, CodeReading::Rgb), format, templates, out);
+    Conversion conversion = ConvertCode(html, CodeReading::Rgb);
+    // A pick outside sRGB was mapped into it, as a CSS colour outside sRGB is.
+    conversion.clipped = unmapped && !InSrgbGamut(*unmapped);
+    PrintConversion(conversion, format, templates, out, unmapped);
 }
 
 } // namespace tw::core

@@ -67,11 +67,13 @@ std::optional<ExitStatus> AnswerWithoutWindow(const CommandLine& commandLine, st
 // output), says so on err and gives false.
 bool AnswerWritten(std::ostream& out, std::ostream& err, std::string_view program, const MessageText& text = kEnglish);
 
-// Prints a conversion as --convert does: the six lines, the one notation format names, or all as "json".
+// Prints a conversion as --convert does: the six lines, the one notation format names, or all as "json". unmapped
+// goes to AllNotations.
 void PrintConversion(const Conversion& conversion, std::string_view format, const std::vector<ColorTemplate>& templates,
-    std::ostream& out);
-// Prints a colour, a picked one for example, as --convert prints its code.
-void PrintColor(
-    ColorValue color, std::string_view format, const std::vector<ColorTemplate>& templates, std::ostream& out);
+    std::ostream& out, const std::optional<Triple>& unmapped = std::nullopt);
+// Prints a colour, a picked one for example, as --convert prints its code. unmapped is a picked colour as it was
+// before it was mapped into sRGB: "display-p3" and "srgb" write it, and outside sRGB the JSON says "clipped": true.
+void PrintColor(ColorValue color, std::string_view format, const std::vector<ColorTemplate>& templates,
+    std::ostream& out, const std::optional<Triple>& unmapped = std::nullopt);
 
 } // namespace tw::core

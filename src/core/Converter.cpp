@@ -190,7 +190,8 @@ namespace {
 
 } // namespace
 
-std::vector<NamedNotation> AllNotations(const Conversion& conversion, const std::vector<ColorTemplate>& templates)
+std::vector<NamedNotation> AllNotations(
+    const Conversion& conversion, const std::vector<ColorTemplate>& templates, const std::optional<Triple>& unmapped)
 {
     std::vector<NamedNotation> notations;
     if (!conversion.color || conversion.lines.size() != kBuiltInNames.size())
@@ -202,7 +203,7 @@ std::vector<NamedNotation> AllNotations(const Conversion& conversion, const std:
     }
     const Rgb rgb = SplitColor(*conversion.color);
     for (const CssNotation notation : kCssNotations)
-        notations.push_back({ std::string(CssNotationName(notation)), FormatCssColor(rgb, notation) });
+        notations.push_back({ std::string(CssNotationName(notation)), FormatCssColor(rgb, notation, unmapped) });
     for (const ColorTemplate& userTemplate : templates) {
         const std::string key = TemplateKey(userTemplate.name);
         const bool taken = key.empty() || key == "json"

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ColorSpaces.h"
 #include "core/ColorValue.h"
 #include "core/Messages.h"
 #include "core/Template.h"
@@ -35,9 +36,9 @@ struct Conversion {
 };
 
 // The CSS colours are hex in any case with "#" and 3, 4, 6 or 8 digits (#777 is #777777), the named colours, rgb(),
-// hsl(), hwb(), lab(), lch(), oklab() and oklch(). A code that neither CSS nor the forms above accept is refused: one
-// that looks like CSS (a function or a bare name) with the CSS reason, any other with the fields' messages; "#"
-// alone is no code (the HTML field would take it for black).
+// hsl(), hwb(), lab(), lch(), oklab(), oklch() and color() in srgb or display-p3. A code that neither CSS nor the
+// forms above accept is refused: one that looks like CSS (a function or a bare name) with the CSS reason, any other
+// with the fields' messages; "#" alone is no code (the HTML field would take it for black).
 // Blanks around code are ignored. No desktop is asked: a VB system colour constant has no colour here and is
 // refused.
 Conversion ConvertCode(std::string_view code, CodeReading reading);
@@ -49,10 +50,13 @@ struct NamedNotation {
 };
 
 // Every notation of an accepted conversion, in this order: the six built-in ones ("decimal", "hsl240", "html",
-// "vb", "delphi", "cpp"), the CSS ones ("hex", "rgb", "hsl", "hwb", "lab", "lch", "oklab", "oklch"), then the
-// templates under their keys (TemplateKey). A template whose key is taken by an earlier notation, or whose pattern
-// is malformed, is left out. Empty for a refused code.
-std::vector<NamedNotation> AllNotations(const Conversion& conversion, const std::vector<ColorTemplate>& templates);
+// "vb", "delphi", "cpp"), the CSS ones ("hex", "rgb", "hsl", "hwb", "lab", "lch", "oklab", "oklch", "display-p3",
+// "srgb"), then the templates under their keys (TemplateKey). A template whose key is taken by an earlier notation,
+// or whose pattern is malformed, is left out. Empty for a refused code. unmapped is the colour before it was mapped
+// into sRGB (gamma-encoded sRGB, channels beyond 0..1), for a pick outside sRGB: "display-p3" and "srgb" write it in
+// place of the conversion's colour, as FormatCssColor does.
+std::vector<NamedNotation> AllNotations(const Conversion& conversion, const std::vector<ColorTemplate>& templates,
+    const std::optional<Triple>& unmapped = std::nullopt);
 
 // The names AllNotations gives, for checking a --format before any code is read.
 std::vector<std::string> NotationNames(const std::vector<ColorTemplate>& templates);

@@ -367,6 +367,17 @@ namespace {
         { "oklch", CssNotation::Oklch, { { { 1.0, false }, { 0.4, false }, { 1.0, true } } }, false },
     } };
 
+    // The spaces color() reads, each read as a function of its own once its name is taken off; 100% is a channel of 1.
+    const std::array<Function, 2> kColorSpaces { {
+        { "display-p3", CssNotation::DisplayP3, { { { 1.0, false }, { 1.0, false }, { 1.0, false } } }, false },
+        { "srgb", CssNotation::Srgb, { { { 1.0, false }, { 1.0, false }, { 1.0, false } } }, false },
+    } };
+
+    bool IsColorSpace(CssNotation notation)
+    {
+        return notation == CssNotation::DisplayP3 || notation == CssNotation::Srgb;
+    }
+
     // source: a TW_TRANSLATE_NOOP literal.
     CssParse Refuse(const char* source, std::vector<std::string> arguments = {})
     {
@@ -377,6 +388,9 @@ namespace {
     // the conversions' cubes.
     constexpr double kMaxOklabChroma = 1.0;
     constexpr double kMaxLabChroma = 1000.0;
+    // A color() channel far beyond every display. The three are scaled down together to at most this, their ratios
+    // and so the hue kept, where 1e300 would overflow the transfer curve's power of 2.4.
+    constexpr double kMaxChannel = 1000.0;
 
     // Lab or OKLab with its a and b scaled down, hue kept, to at most maxChroma.
     Triple CappedChroma(const Triple& lab, double maxChroma)
@@ -388,6 +402,21 @@ namespace {
         return { lab[0], lab[1] * scale, lab[2] * scale };
     }
 
+    // The three channels scaled down together, their ratios kept, until none is beyond kMaxChannel.
+    Triple CappedChannels(const Triple& channels)
+    {
+        const double largest = std::max({ std::abs(channels[0]), std::abs(channels[1]), std::abs(channels[2]) });
+        if (!(largest > kMaxChannel))
+            return channels;
+        const double scale = kMaxChannel / largest;
+        return { channels[0] * scale, channels[1] * scale, channels[2] * scale };
+    }
+
+    CssParse RefuseColorValues()
+    {
+        return Refuse(TW_TRANSLATE_NOOP("Message", "color() takes a color space, three values and an optional alpha."));
+    }
+
     CssParse ParseFunction(const Function& function, std::string_view body)
     {
         Message error;
@@ -395,12 +424,16 @@ namespace {
         if (!arguments) {
             return { std::nullopt, false, std::move(error) };
         }
-        const std::string name(function.name);
+        // The messages name the function the text called: color(), not its space.
+        const std::string name(IsColorSpace(function.notation) ? "color" : function.name);
         if (arguments->commas && !function.commasAllowed) {
             return Refuse(
                 TW_TRANSLATE_NOOP("Message", "%1() takes its values separated by blanks, not commas."), { name });
         }
         if (arguments->values.size() != 3) {
+            if (IsColorSpace(function.notation)) {
+                return RefuseColorValues();
+            }
             return Refuse(TW_TRANSLATE_NOOP("Message", "%1() takes three values and an optional alpha."), { name });
         }
         std::array<double, 3> values {};
@@ -507,6 +540,12 @@ namespace {
             labToSrgb = OklabToSrgb;
             white = 1.0;
             break;
+        case CssNotation::Srgb:
+            srgb = CappedChannels(values);
+            break;
+        case CssNotation::DisplayP3:
+            srgb = DisplayP3ToSrgb(CappedChannels(values));
+            break;
         case CssNotation::Hex:
             break;
         }
@@ -522,6 +561,25 @@ namespace {
         }
         const GamutMapped mapped = MapToSrgbGamut(srgb);
         return { TripleToRgb(mapped.srgb), mapped.clipped, {}, translucent };
+    }
+
+    // color(): the name of its space, then the space's three values.
+    CssParse ParseColorFunction(std::string_view body)
+    {
+        body = Trim(body);
+        const std::size_t end = std::min(body.find_first_of(" \t\n\r\f,/"), body.size());
+        const std::string_view space = body.substr(0, end);
+        if (space.empty()) {
+            return RefuseColorValues();
+        }
+        const std::string lower = LowerCase(space);
+        for (const Function& function : kColorSpaces) {
+            if (function.name == lower) {
+                return ParseFunction(function, body.substr(end));
+            }
+        }
+        return Refuse(TW_TRANSLATE_NOOP("Message", "color() takes the space srgb or display-p3, not \"%1\"."),
+            { std::string(space) });
     }
 
 } // namespace
@@ -545,6 +603,10 @@ std::string_view CssNotationName(CssNotation notation)
         return "oklab";
     case CssNotation::Oklch:
         return "oklch";
+    case CssNotation::DisplayP3:
+        return "display-p3";
+    case CssNotation::Srgb:
+        return "srgb";
     }
     return {};
 }
@@ -593,8 +655,12 @@ CssParse ParseCssColor(std::string_view text)
     if (body.find_first_of("()") != std::string_view::npos) {
         return Refuse(TW_TRANSLATE_NOOP("Message", "A color function holds plain values, without further brackets."));
     }
+    const bool bare = trimmed.substr(0, open).size() == name.size();
+    if (name == "color" && bare) {
+        return ParseColorFunction(body);
+    }
     for (const Function& function : kFunctions) {
-        if (function.name == name && trimmed.substr(0, open).size() == name.size()) {
+        if (function.name == name && bare) {
             return ParseFunction(function, body);
         }
     }
@@ -602,7 +668,7 @@ CssParse ParseCssColor(std::string_view text)
         { std::string(trimmed.substr(0, open)) });
 }
 
-std::string FormatCssColor(Rgb color, CssNotation notation)
+std::string FormatCssColor(Rgb color, CssNotation notation, const std::optional<Triple>& unmapped)
 {
     const Triple srgb = RgbToTriple(color);
     switch (notation) {
@@ -644,6 +710,18 @@ std::string FormatCssColor(Rgb color, CssNotation notation)
         const Triple lch = ToPolar(SrgbToOklab(srgb));
         const bool gray = lch[1] < 0.000005;
         return "oklch(" + Number(lch[0], 5) + " " + Number(lch[1], 5) + " " + (gray ? "none" : Number(lch[2], 2)) + ")";
+    }
+    // As few decimals as give every 8-bit colour back as itself: three for srgb, whose channels are steps of 1/255,
+    // and four for display-p3, where with three some 600,000 colours read back a step off: near a channel of 0 the
+    // steep start of the transfer curve magnifies the rounding of the other space's channels.
+    case CssNotation::DisplayP3:
+    case CssNotation::Srgb: {
+        const Triple source = unmapped.value_or(srgb);
+        const bool p3 = notation == CssNotation::DisplayP3;
+        const Triple channels = p3 ? SrgbToDisplayP3(source) : source;
+        const int decimals = p3 ? 4 : 3;
+        return "color(" + std::string(CssNotationName(notation)) + " " + Number(channels[0], decimals) + " "
+            + Number(channels[1], decimals) + " " + Number(channels[2], decimals) + ")";
     }
     }
     return {};

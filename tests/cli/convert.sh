@@ -77,6 +77,7 @@ expect 0 "$orange" "" -- --convert 'rgb(255, 128, 0)'
 expect 0 "#00b7c0" "" -- --convert 'oklch(0.7 0.15 200)' --format hex
 expect 0 "rgb(102 51 153)" "" -- --format rgb --convert RebeccaPurple
 expect 0 "oklch(0.73189 0.1858 52.98)" "" -- --convert '#FF8000' --format oklch
+expect 0 "color(srgb 1 0.043 0.047)" "" -- --convert 'color(display-p3 1 0 0)' --format srgb
 expect 0 "0xFFFF8000" "" -- --convert 255,128,0 --format android
 expect 0 "&HA5FF&" "" -- --convert orange --format VB
 expect 0 "#777777" "" -- --convert '#777' --format html
@@ -90,7 +91,9 @@ import json, sys
 notations = json.loads(sys.argv[1])
 assert notations["html"] == "#00B7C0" and notations["decimal"] == "0, 183, 192", notations
 assert notations["oklab"].startswith("oklab(") and notations["tailwind"] == "[#00b7c0]", notations
-assert notations["clipped"] is True and len(notations) == 19, notations
+assert list(notations)[13:16] == ["oklch", "display-p3", "srgb"], notations
+assert notations["srgb"] == "color(srgb 0 0.718 0.753)", notations
+assert notations["clipped"] is True and len(notations) == 21, notations
 ' "$got_out"; then
     fail "--format json"
 fi

@@ -222,6 +222,47 @@ namespace {
         EXPECT_EQ(json.find("swiftui"), std::string::npos);
     }
 
+    // A pick outside sRGB prints the nearest sRGB colour, except where color() can write the colour as it was before
+    // it was mapped; the JSON then says it was clipped, as for a CSS colour outside sRGB.
+    TEST(PrintColorTest, WritesAPicksUnmappedColourWhereColorFunctionCanHoldIt)
+    {
+        const Triple unmapped { 1.09, -0.23, -0.15 };
+        const ColorValue stored = MakeColor(255, 0, 6); // the unmapped colour mapped into sRGB
+        struct Printed {
+            const char* format;
+            std::optional<Triple> unmapped;
+            const char* out;
+        };
+        const Printed cases[] = {
+            { "srgb", unmapped, "color(srgb 1.09 -0.23 -0.15)\n" },
+            { "display-p3", unmapped, "color(display-p3 0.9971 -0.0181 -0.0025)\n" },
+            { "hex", unmapped, "#ff0006\n" },
+            { "srgb", std::nullopt, "color(srgb 1 0 0.024)\n" },
+            { "", unmapped,
+                "RGB: 255, 0, 6\nHSL: 239, 240, 120\nHTML Hex: #FF0006\nVB Hex: &H600FF&\n"
+                "Delphi Hex: $00600FF\nC++ Hex: 0x600FF\n" },
+        };
+        for (const Printed& c : cases) {
+            std::ostringstream out;
+            PrintColor(stored, c.format, {}, out, c.unmapped);
+            EXPECT_EQ(out.str(), c.out) << c.format;
+        }
+        const auto json = [stored](const std::optional<Triple>& given) {
+            std::ostringstream out;
+            PrintColor(stored, "json", {}, out, given);
+            return out.str();
+        };
+        EXPECT_NE(json(unmapped).find("\"oklch\": \"oklch(0.6281 0.25746 28.9)\", "
+                                      "\"display-p3\": \"color(display-p3 0.9971 -0.0181 -0.0025)\", "
+                                      "\"srgb\": \"color(srgb 1.09 -0.23 -0.15)\", "),
+            std::string::npos)
+            << json(unmapped);
+        EXPECT_NE(json(unmapped).find("\"clipped\": true}"), std::string::npos);
+        // A colour inside sRGB was not mapped, whether the pick passes it on or not.
+        EXPECT_NE(json(RgbToTriple({ 255, 0, 6 })).find("\"clipped\": false}"), std::string::npos);
+        EXPECT_NE(json(std::nullopt).find("\"clipped\": false}"), std::string::npos);
+    }
+
     // The help is the one place a user learns the options: each option the parser knows is named in it, and
     // its synopsis lines come first.
     TEST(UsageTextTest, NamesEveryOptionTheParserKnows)
@@ -232,9 +273,9 @@ namespace {
                              "  or:  tintwise-color-picker --contrast TEXT BACKGROUND\n",
                       0),
             0u);
-        for (const char* option :
-            { "-h, --help", "--version", "--convert CODE", "--as hsl", "--as rgb", "--as html", "--format NAME",
-                "--format json", "--contrast TEXT BACKGROUND", "oklch()", "  --  ", "-platform NAME" })
+        for (const char* option : { "-h, --help", "--version", "--convert CODE", "--as hsl", "--as rgb", "--as html",
+                 "--format NAME", "--format json", "--contrast TEXT BACKGROUND", "oklch()", "display-p3, srgb",
+                 "  --  ", "-platform NAME" })
             EXPECT_NE(text.find(option), std::string::npos) << option;
         EXPECT_NE(
             text.find(

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw::core {
@@ -86,7 +88,21 @@ namespace {
             // Channels that are halves exactly round up, as CSS rounds them.
             ParseCase { "hwb(120 30% 50%)", { 77, 128, 77 }, false },
             ParseCase { "hsl(0 80% 50%)", { 230, 26, 26 }, false },
-            ParseCase { "rgb(10% 30% 90%)", { 26, 77, 230 }, false }));
+            ParseCase { "rgb(10% 30% 90%)", { 26, 77, 230 }, false },
+            // color() in sRGB and Display P3. Their grays are the same, and sRGB red is display-p3 0.9175 0.2003
+            // 0.1386. Beyond sRGB the colour is mapped as oklch() is, lighter where P3's red is lighter than sRGB's;
+            // a channel past any display gives white or black.
+            ParseCase { "color(srgb 1 0.5 0)", { 255, 128, 0 }, false },
+            ParseCase { "COLOR(SRGB 100% 50% 0%)", { 255, 128, 0 }, false },
+            ParseCase { "color(srgb none 0.5 0 / 50%)", { 0, 128, 0 }, false, true },
+            ParseCase { "color(display-p3 0.5 0.5 0.5)", { 128, 128, 128 }, false },
+            ParseCase { "color(Display-P3 0.9175 0.2003 0.1386 / 1)", { 255, 0, 0 }, false },
+            ParseCase { "color(display-p3 100% 0% 0%)", { 255, 11, 12 }, true },
+            ParseCase { "color(display-p3 0 1 0)", { 0, 251, 41 }, true },
+            ParseCase { "color(srgb 1.2 0.5 0)", { 255, 159, 110 }, true },
+            ParseCase { "color(srgb 1.09 -0.23 -0.15)", { 255, 0, 6 }, true },
+            ParseCase { "color(srgb 1e300 0 0)", { 255, 255, 255 }, true },
+            ParseCase { "color(display-p3 -1e300 0 0)", { 0, 0, 0 }, true }));
 
     class CssRefusalTable : public testing::TestWithParam<const char*> { };
     TEST_P(CssRefusalTable, RefusesWithAReason)
@@ -99,9 +115,29 @@ namespace {
         testing::Values("", "#", "#ff80a", "#ff800", "#gg8000", "notacolour", "transparentish", "rgb(255 128)",
             "rgb(255 128 0 0)", "rgb(255, 128 0)", "rgb(255, 50%, 0)", "rgb(255 128 0", "rgb(255,128,none)",
             "hsl(30, 100, 50)", "hsl(30% 100% 50%)", "rgb(10deg 0 0)", "hwb(30, 0%, 0%)", "oklch(0.7, 0.1, 20)",
-            "lab(50 20 x)", "rgb(255 128 0 / )", "rgb(255 128 0 / 1 / 1)", "rgb(255 128 0 / 10deg)",
-            "color(srgb 1 0 0)", "rgb(inf 0 0)", "rgb(nan 0 0)", "rgb(1e999 0 0)", "rgb(calc(1) 0 0)", "rgb (1 2 3)",
-            "rgb(++1 0 0)"));
+            "lab(50 20 x)", "rgb(255 128 0 / )", "rgb(255 128 0 / 1 / 1)", "rgb(255 128 0 / 10deg)", "rgb(inf 0 0)",
+            "rgb(nan 0 0)", "rgb(1e999 0 0)", "rgb(calc(1) 0 0)", "rgb (1 2 3)", "rgb(++1 0 0)", "color(rec2020 1 0 0)",
+            "color(xyz 0.5 0.5 0.5)", "color()", "color(srgb)", "color(srgb 1 0)", "color(srgb 1 0 0 0)",
+            "color(srgb 1, 0, 0)", "color(srgb 1 0 10deg)", "color(1 0 0)", "color (srgb 1 0 0)",
+            "color(srgb 1 0 0 / )", "srgb(1 0 0)", "display-p3(1 0 0)"));
+
+    // A refusal of color() names color() itself, not its space, and names a space it does not read.
+    TEST(Css, ColorFunctionRefusalsNameIt)
+    {
+        struct Case {
+            const char* text;
+            const char* message;
+        };
+        const Case cases[] = {
+            { "color(rec2020 1 0 0)", "color() takes the space srgb or display-p3, not \"rec2020\"." },
+            { "color(srgb 1 0)", "color() takes a color space, three values and an optional alpha." },
+            { "color( / 1)", "color() takes a color space, three values and an optional alpha." },
+            { "color(display-p3 1, 0, 0)", "color() takes its values separated by blanks, not commas." },
+            { "color(srgb 1 x 0)", "\"x\" is not a value color() understands." },
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(ParseCssColor(c.text).error.text(), c.message) << c.text;
+    }
 
     // However absurd the chroma, the colour keeps the lightness it was given: it is mapped into sRGB, never turned
     // into white or black by numbers that overflow.
@@ -199,6 +235,96 @@ namespace {
         EXPECT_EQ(FormatCssColor(orange, CssNotation::Oklch), "oklch(0.73189 0.1858 52.98)");
         EXPECT_EQ(FormatCssColor({ 255, 255, 255 }, CssNotation::Oklch), "oklch(1 0 none)");
         EXPECT_EQ(FormatCssColor({ 255, 255, 255 }, CssNotation::Lab), "lab(100 0 0)");
+        EXPECT_EQ(FormatCssColor(orange, CssNotation::Srgb), "color(srgb 1 0.502 0)");
+        EXPECT_EQ(FormatCssColor(orange, CssNotation::DisplayP3), "color(display-p3 0.9361 0.529 0.1987)");
+        EXPECT_EQ(FormatCssColor({ 255, 255, 255 }, CssNotation::Srgb), "color(srgb 1 1 1)");
+        EXPECT_EQ(FormatCssColor({ 255, 255, 255 }, CssNotation::DisplayP3), "color(display-p3 1 1 1)");
+        EXPECT_EQ(FormatCssColor({ 0, 0, 0 }, CssNotation::Srgb), "color(srgb 0 0 0)");
+        EXPECT_EQ(FormatCssColor({ 0, 0, 0 }, CssNotation::DisplayP3), "color(display-p3 0 0 0)");
+    }
+
+    // color() is written with three decimals in srgb and four in display-p3, the fewest that give every colour
+    // back; three in display-p3 would put some 600,000 colours a step off, most near a channel of 0. The whole cube
+    // takes half a minute, so this sweeps every channel value to 20, where the transfer curve is steepest, and every
+    // seventh beyond.
+    TEST(Css, ColorFunctionReadsBackEveryColourOfADenseSweep)
+    {
+        std::vector<int> values;
+        for (int value = 0; value <= 255; value += value < 20 ? 1 : 7)
+            values.push_back(value);
+        values.push_back(255);
+        for (const int red : values) {
+            for (const int green : values) {
+                for (const int blue : values) {
+                    const Rgb color { red, green, blue };
+                    for (const CssNotation notation : { CssNotation::DisplayP3, CssNotation::Srgb }) {
+                        const std::string text = FormatCssColor(color, notation);
+                        const CssParse parse = ParseCssColor(text);
+                        ASSERT_TRUE(parse.color) << text;
+                        ASSERT_EQ(*parse.color, color) << text;
+                        ASSERT_FALSE(parse.clipped) << text;
+                    }
+                }
+            }
+        }
+    }
+
+    // A colour picked outside sRGB keeps its unmapped value for color(), which can write it; the stored colour is
+    // the nearest in sRGB, and the other notations write that.
+    TEST(Css, ColorFunctionWritesTheUnmappedColour)
+    {
+        // Linear sRGB to XYZ and XYZ to linear Display P3, as CSS Color 4 publishes them.
+        const std::array<Triple, 3> srgbToXyz { { { 0.41239079926595934, 0.357584339383878, 0.1804807884018343 },
+            { 0.21263900587151027, 0.715168678767756, 0.07219231536073371 },
+            { 0.01933081871559182, 0.11919477979462598, 0.9505321522496607 } } };
+        const std::array<Triple, 3> xyzToP3 { { { 2.493496911941425, -0.9313836179191239, -0.40271078445071684 },
+            { -0.8294889695615747, 1.7626640603183463, 0.023624685841943577 },
+            { 0.03584583024378447, -0.07617238926804182, 0.9568845240076872 } } };
+        const auto multiply = [](const std::array<Triple, 3>& m, const Triple& v) {
+            return Triple { m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
+                m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2], m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2] };
+        };
+        const auto channels = [](const std::string& text, std::string_view prefix) {
+            EXPECT_TRUE(text.starts_with(prefix)) << text;
+            Triple read {};
+            std::istringstream stream(text.substr(prefix.size()));
+            stream >> read[0] >> read[1] >> read[2];
+            return read;
+        };
+
+        const Triple unmapped { 1.09, -0.23, -0.15 };
+        const GamutMapped mapped = MapToSrgbGamut(unmapped);
+        ASSERT_TRUE(mapped.clipped);
+        const Rgb stored = TripleToRgb(mapped.srgb);
+        EXPECT_EQ(FormatCssColor(stored, CssNotation::Srgb, unmapped), "color(srgb 1.09 -0.23 -0.15)");
+
+        const Triple linear = multiply(xyzToP3,
+            multiply(srgbToXyz, { SrgbToLinear(unmapped[0]), SrgbToLinear(unmapped[1]), SrgbToLinear(unmapped[2]) }));
+        const Triple p3 = channels(FormatCssColor(stored, CssNotation::DisplayP3, unmapped), "color(display-p3 ");
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(p3[i], LinearToSrgb(linear[i]), 0.5e-4) << i;
+
+        // Both texts read back as the colour that was stored.
+        for (const CssNotation notation : { CssNotation::DisplayP3, CssNotation::Srgb }) {
+            const CssParse parse = ParseCssColor(FormatCssColor(stored, notation, unmapped));
+            ASSERT_TRUE(parse.color);
+            EXPECT_EQ(*parse.color, stored) << CssNotationName(notation);
+            EXPECT_TRUE(parse.clipped);
+        }
+        for (const CssNotation notation : kCssNotations) {
+            if (notation != CssNotation::DisplayP3 && notation != CssNotation::Srgb) {
+                EXPECT_EQ(FormatCssColor(stored, notation, unmapped), FormatCssColor(stored, notation));
+            }
+        }
+
+        // Inside P3, display-p3 stays within 0..1 where srgb does not; beyond P3 too, both leave it.
+        const Triple insideP3 = channels(
+            FormatCssColor(stored, CssNotation::DisplayP3, DisplayP3ToSrgb({ 1.0, 0.0, 0.0 })), "color(display-p3 ");
+        EXPECT_EQ(insideP3, (Triple { 1.0, 0.0, 0.0 }));
+        const Triple beyondP3
+            = channels(FormatCssColor(stored, CssNotation::DisplayP3, Triple { 1.5, -0.5, 0.0 }), "color(display-p3 ");
+        EXPECT_GT(beyondP3[0], 1.0);
+        EXPECT_LT(beyondP3[1], 0.0);
     }
 
     TEST(Css, NamedColoursAreTheFullSortedList)
@@ -257,6 +383,30 @@ namespace {
         const Triple lab = FromPolar({ 29.2345, 44.2, 27 });
         EXPECT_NEAR(lab[1], 39.3825, 1e-4);
         EXPECT_NEAR(lab[2], 20.0664, 1e-4);
+    }
+
+    // Display P3 against the published value of sRGB red, its primaries as sRGB, and the way there and back for
+    // colours inside and outside both spaces, negative channels included.
+    TEST(Css, DisplayP3MatchesPublishedValuesAndConvertsBack)
+    {
+        for (const SpaceCase& c : { SpaceCase { { 1, 0, 0 }, { 0.9175, 0.2003, 0.1386 }, 1e-4 },
+                 SpaceCase { { 1, 1, 1 }, { 1, 1, 1 }, 1e-12 },
+                 SpaceCase { { 0.5, 0.5, 0.5 }, { 0.5, 0.5, 0.5 }, 1e-12 },
+                 SpaceCase { { 0, 0, 0 }, { 0, 0, 0 }, 1e-12 }, SpaceCase { { 0, 0, 0 }, { 0, 0, 0 }, 1e-12 } }) {
+            const Triple p3 = SrgbToDisplayP3(c.input);
+            for (std::size_t i = 0; i < 3; ++i)
+                EXPECT_NEAR(p3[i], c.expected[i], c.tolerance) << i;
+        }
+        // P3's red lies outside sRGB, its green and blue channels below 0.
+        const Triple red = DisplayP3ToSrgb({ 1, 0, 0 });
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(red[i], (Triple { 1.0931, -0.2267, -0.1501 })[i], 1e-4) << i;
+        for (const Triple& srgb : { Triple { 1, 0.5, 0 }, Triple { 0.01, 0.002, 0.9 }, Triple { 1.09, -0.23, -0.15 },
+                 Triple { -0.5, 2.0, 0.001 } }) {
+            const Triple back = DisplayP3ToSrgb(SrgbToDisplayP3(srgb));
+            for (std::size_t i = 0; i < 3; ++i)
+                EXPECT_NEAR(back[i], srgb[i], 1e-12) << i;
+        }
     }
 
     TEST(Css, GamutMappingKeepsLightnessAndHueAndStaysNearTheEdge)

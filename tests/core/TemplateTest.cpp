@@ -77,10 +77,10 @@ namespace {
         const std::vector<ColorTemplate> list { { "Mine", "{hex}" }, { "", "{r}" }, { "oklch", "{r}" },
             { "MINE", "{g}" }, { "Other", "" }, { "Bad", "{r" }, { "Tab\tbed", "{r}" }, { "Fine", "{r}" },
             { std::string(65, 'n'), "{r}" }, { std::string(64, 'm'), "{r}" },
-            { "\xC3\xA9" + std::string(63, 'e'), "{r}" } };
+            { "\xC3\xA9" + std::string(63, 'e'), "{r}" }, { "Display P3", "{r}" }, { "sRGB", "{r}" } };
         const char* expected[] { "", "A template needs a name.", "taken by a built-in notation",
             "already named \"Mine\"", "A template needs a pattern.", "not closed", "control characters", "",
-            "at most 64 characters", "", "" };
+            "at most 64 characters", "", "", "taken by a built-in notation", "taken by a built-in notation" };
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string problem = TemplateProblem(list, i).text();
             if (*expected[i] == '\0')

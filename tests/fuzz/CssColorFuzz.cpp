@@ -1,8 +1,8 @@
 // The CSS colour reader. The input is the text read; its first three bytes are also a colour of their own. A text
 // is either read as a colour or refused with one sentence, never both. Every colour written in any notation
-// reads back: hex, rgb(), hsl(), hwb(), lab() and lch() give exactly the colour written, oklab() and oklch() (four
-// decimals) at most 1 off in each channel. That holds for all 16,777,216 colours, so each colour the fuzzer
-// reaches, and each colour a text read as, is checked in every notation.
+// reads back: hex, rgb(), hsl(), hwb(), lab(), lch() and color() give exactly the colour written, oklab() and
+// oklch() (four decimals) at most 1 off in each channel. That holds for all 16,777,216 colours, so each colour the
+// fuzzer reaches, and each colour a text read as, is checked in every notation.
 #include "core/CssColor.h"
 #include "tests/fuzz/FuzzCheck.h"
 
