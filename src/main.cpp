@@ -10,6 +10,7 @@
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/UnixSignalNotifier.h"
+#include "sampling/ColorManagement.h"
 #include "sampling/FrozenPick.h"
 #include "sampling/PickPipeline.h"
 #include "sampling/Snapshot.h"
@@ -91,23 +92,31 @@ std::string Translated(const tw::core::Message& message)
 
 // --pick: one pick from a still picture of the screen, printed as --convert prints a code. Where the desktop
 // lets no program read the screen, its portal takes the picture (or, failing that, picks the colour itself).
-int PickOnce(const std::string& format, const std::vector<tw::core::ColorTemplate>& templates,
+int PickOnce(const tw::core::CommandLine& commandLine, const std::vector<tw::core::ColorTemplate>& templates,
     tw::platform::UnixSignalNotifier& terminations)
 {
+    const std::string& format = commandLine.format;
     tw::platform::QtScreen screen;
     tw::platform::DBusScreenshotPortal portal;
+    tw::platform::X11DisplayProfiles displayProfiles;
     DescriptorBuffer outBuffer(STDOUT_FILENO);
     DescriptorBuffer errBuffer(STDERR_FILENO);
     std::ostream out(&outBuffer);
     std::ostream err(&errBuffer);
     int status = static_cast<int>(tw::core::ExitStatus::NothingPicked);
     // The pick averages the square the user chose in the window's options, as every pick of the window does.
+    // The pick converts through the monitor's profile as the window's picks do, unless the window was set to display
+    // values or --display-values asks for them.
     tw::PickPipeline pipeline;
-    pipeline.setAverage(tw::OptionsBinder::Read(tw::RowOf(tw::Option::Average),
-        tw::platform::IniSettingsStore(tw::platform::IniSettingsStore::defaultFilePath())));
+    const tw::platform::IniSettingsStore settings(tw::platform::IniSettingsStore::defaultFilePath());
+    pipeline.setAverage(tw::OptionsBinder::Read(tw::RowOf(tw::Option::Average), settings));
+    tw::Options options;
+    options.setOn(tw::Option::ConvertPicks,
+        !commandLine.displayValues && tw::OptionsBinder::Read(tw::RowOf(tw::Option::ConvertPicks), settings) != 0);
+    const tw::ColorManagement colorManagement(options, displayProfiles, pipeline, nullptr);
     std::unique_ptr<tw::FrozenPick> pick;
-    const auto print = [&](tw::core::ColorValue color) {
-        tw::core::PrintColor(color, format, templates, out);
+    const auto print = [&](const tw::Picked& picked) {
+        tw::core::PrintColor(picked.color, format, templates, out, picked.unmapped);
         status = static_cast<int>(tw::core::AnswerWritten(out, err, kProgram, Translated)
                 ? tw::core::ExitStatus::Done
                 : tw::core::ExitStatus::NotWritten);
@@ -121,7 +130,7 @@ int PickOnce(const std::string& format, const std::vector<tw::core::ColorTemplat
     const auto show = [&](QImage picture) {
         pick = std::make_unique<tw::FrozenPick>(std::move(picture), pipeline, &screen);
         QObject::connect(
-            pick.get(), &tw::FrozenPick::picked, [&](tw::core::ColorValue color, Qt::MouseButton) { print(color); });
+            pick.get(), &tw::FrozenPick::picked, [&](const tw::Picked& picked, Qt::MouseButton) { print(picked); });
         QObject::connect(pick.get(), &tw::FrozenPick::cancelled, [] { QCoreApplication::exit(0); });
         pick->start(pick->pointerPixel());
     };
@@ -144,7 +153,7 @@ int PickOnce(const std::string& format, const std::vector<tw::core::ColorTemplat
             } else if (result.outcome == Outcome::Failed || result.outcome == Outcome::Missing) {
                 portal.pickColor([&, first = result](const tw::platform::ScreenshotPortal::Result& answer) {
                     if (answer.outcome == Outcome::Taken && answer.color)
-                        print(*answer.color);
+                        print(tw::Picked { *answer.color, std::nullopt });
                     else
                         fail(answer.outcome == Outcome::Refused ? answer : first);
                 });
@@ -239,7 +248,7 @@ int main(int argc, char* argv[])
     tw::platform::UnixSignalNotifier terminations;
 
     if (commandLine.action == tw::core::CommandLine::Action::Pick)
-        return PickOnce(commandLine.format, templates, terminations);
+        return PickOnce(commandLine, templates, terminations);
 
     // What the toolkit itself remembers for the program (the file dialogs' recent folders) is kept beside its
     // settings instead of in a file all Qt programs share, so that it goes with them when the program is removed.
@@ -298,7 +307,7 @@ int main(int argc, char* argv[])
 
     tw::MarkStartUp("single instance claimed");
     tw::MainWindow window({ os.prompter, os.systemColors, os.settings, os.clipboard, os.screen, os.fileDialogs, os.tray,
-        os.colorDialog, os.associations, os.shell, os.portal });
+        os.colorDialog, os.associations, os.shell, os.portal, os.displayProfiles });
     running = &window;
     lostDisplayWindow = &window;
     const LostDisplayGuard lostDisplayGuard;

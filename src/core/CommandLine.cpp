@@ -104,6 +104,8 @@ namespace {
                 return Only(CommandLine::Action::Help);
             if (m_version)
                 return Only(CommandLine::Action::Version);
+            if (m_error.empty() && m_result.displayValues && !m_pick)
+                fail(TW_TRANSLATE_NOOP("Message", "option '--display-values' works only with --pick"));
             if (m_error.empty() && m_pick)
                 pick();
             else if (m_error.empty() && m_contrast)
@@ -170,6 +172,8 @@ namespace {
                 m_formatGiven = true;
             } else if (argument == "--pick") {
                 m_pick = true;
+            } else if (argument == "--display-values") {
+                m_result.displayValues = true;
             } else if (argument == "--contrast") {
                 if (m_contrast)
                     fail(TW_TRANSLATE_NOOP("Message", "--contrast can be given only once"));
@@ -235,7 +239,7 @@ namespace {
         void pick()
         {
             if (m_converting || m_contrast || m_readingGiven || !m_files.empty()) {
-                fail(TW_TRANSLATE_NOOP("Message", "--pick takes only --format"));
+                fail(TW_TRANSLATE_NOOP("Message", "--pick takes only --format and --display-values"));
                 return;
             }
             m_result.action = CommandLine::Action::Pick;
@@ -302,7 +306,7 @@ std::string UsageText(std::string_view program, const MessageText& text)
                       "Usage: %1 [OPTION]... [FILE]\n"
                       "  or:  %1 --convert CODE [--as hsl|html] [--format NAME]\n"
                       "  or:  %1 --contrast TEXT BACKGROUND\n"
-                      "  or:  %1 --pick [--format NAME]\n"
+                      "  or:  %1 --pick [--format NAME] [--display-values]\n"
                       "Pick colors from anywhere on the screen, edit and compare two of them, and keep\n"
                       "them.\n"
                       "\n"
@@ -340,7 +344,12 @@ std::string UsageText(std::string_view program, const MessageText& text)
                       "      --pick          pick one pixel of the screen with a click (Enter picks\n"
                       "                      the pixel under the pointer, the arrow keys move it,\n"
                       "                      Esc cancels) and print it as --convert prints a code,\n"
-                      "                      --format included\n"
+                      "                      --format included; the pick is converted from the\n"
+                      "                      monitor's color profile to sRGB as the window's picks\n"
+                      "                      are, unless the window is set to display values\n"
+                      "      --display-values\n"
+                      "                      with --pick, print the pixel as the screen holds it,\n"
+                      "                      without the monitor's color profile\n"
                       "      --as hsl        read the three numbers of --convert as H,S,L\n"
                       "                      (0-239, 0-240, 0-240); --as rgb is the default\n"
                       "      --as html       read the CODE of --convert as the HTML Hex field reads\n"

@@ -34,6 +34,8 @@ struct CommandLine {
     // Convert and Pick: the one notation to print (a name AllNotations gives, or "json" for all of them), or empty for
     // the six built-in lines.
     std::string format;
+    // Pick: the pixel as the screen holds it, not converted through the monitor's colour profile.
+    bool displayValues = false;
     // Contrast: the text colour's code is in code, the background's here.
     std::string background;
     // Error: what was wrong, one line without the program name.

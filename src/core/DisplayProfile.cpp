@@ -119,40 +119,6 @@ namespace {
         return name.substr(first, name.find_last_not_of(blanks) - first + 1);
     }
 
-    using Matrix = std::array<Triple, 3>;
-
-    Triple Multiply(const Matrix& m, const Triple& v)
-    {
-        Triple out {};
-        for (std::size_t row = 0; row < 3; ++row) {
-            out[row] = m[row][0] * v[0] + m[row][1] * v[1] + m[row][2] * v[2];
-        }
-        return out;
-    }
-
-    // Linear sRGB and linear Display P3 through CIE XYZ (D65), as CSS Color 4 gives the matrices: exact ratios
-    // derived from each space's primaries and white point.
-    const Matrix kLinearSrgbToXyz { { { 506752.0 / 1228815.0, 87881.0 / 245763.0, 12673.0 / 70218.0 },
-        { 87098.0 / 409605.0, 175762.0 / 245763.0, 12673.0 / 175545.0 },
-        { 7918.0 / 409605.0, 87881.0 / 737289.0, 1001167.0 / 1053270.0 } } };
-    const Matrix kXyzToLinearSrgb { { { 12831.0 / 3959.0, -329.0 / 214.0, -1974.0 / 3959.0 },
-        { -851781.0 / 878810.0, 1648619.0 / 878810.0, 36519.0 / 878810.0 },
-        { 705.0 / 12673.0, -2585.0 / 12673.0, 705.0 / 667.0 } } };
-    const Matrix kLinearP3ToXyz { { { 608311.0 / 1250200.0, 189793.0 / 714400.0, 198249.0 / 1000160.0 },
-        { 35783.0 / 156275.0, 247089.0 / 357200.0, 198249.0 / 2500400.0 },
-        { 0.0, 32229.0 / 714400.0, 5220557.0 / 5000800.0 } } };
-    const Matrix kXyzToLinearP3 { { { 446124.0 / 178915.0, -333277.0 / 357830.0, -72051.0 / 178915.0 },
-        { -14852.0 / 17905.0, 63121.0 / 35810.0, 423.0 / 17905.0 },
-        { 11844.0 / 330415.0, -50337.0 / 660830.0, 316169.0 / 330415.0 } } };
-
-    // Display P3 shares sRGB's curve; either way the channels are decoded, carried through XYZ and encoded again.
-    Triple ThroughXyz(const Triple& encoded, const Matrix& toXyz, const Matrix& fromXyz)
-    {
-        const Triple linear = Multiply(
-            fromXyz, Multiply(toXyz, { SrgbToLinear(encoded[0]), SrgbToLinear(encoded[1]), SrgbToLinear(encoded[2]) }));
-        return { LinearToSrgb(linear[0]), LinearToSrgb(linear[1]), LinearToSrgb(linear[2]) };
-    }
-
 } // namespace
 
 DisplayProfile::DisplayProfile(std::unique_ptr<Conversion> conversion, std::string name)
@@ -251,16 +217,6 @@ ConvertedColor ConvertPixels(const DisplayProfile& profile, std::span<const Rgb>
     converted.color
         = MakeColor(TripleToRgb(converted.outsideSrgb ? MapToSrgbGamut(converted.srgb).srgb : converted.srgb));
     return converted;
-}
-
-Triple SrgbToDisplayP3(const Triple& srgb)
-{
-    return ThroughXyz(srgb, kLinearSrgbToXyz, kXyzToLinearP3);
-}
-
-Triple DisplayP3ToSrgb(const Triple& p3)
-{
-    return ThroughXyz(p3, kLinearP3ToXyz, kXyzToLinearSrgb);
 }
 
 DisplayProfile::Loaded ProfileCache::get(std::span<const std::uint8_t> icc)

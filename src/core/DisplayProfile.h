@@ -55,10 +55,6 @@ struct ConvertedColor {
 };
 ConvertedColor ConvertPixels(const DisplayProfile& profile, std::span<const Rgb> pixels); // pixels not empty
 
-// Display P3 and sRGB (both gamma-encoded with the sRGB curve, both unbounded: signs kept) into each other.
-Triple SrgbToDisplayP3(const Triple& srgb);
-Triple DisplayP3ToSrgb(const Triple& p3);
-
 // Each distinct profile (by its bytes) is read and its conversion built once; later asks for the same bytes
 // answer from memory. Not thread-safe (used from the GUI thread).
 class ProfileCache {

@@ -110,6 +110,8 @@ MainMenu BuildMainMenu(QMainWindow& window)
             { &MainMenu::mnuVCss5, "mnuVCss5", QT_TRANSLATE_NOOP("MainMenu", "l&ch()"), Kind::Check },
             { &MainMenu::mnuVCss6, "mnuVCss6", QT_TRANSLATE_NOOP("MainMenu", "&oklab()"), Kind::Check },
             { &MainMenu::mnuVCss7, "mnuVCss7", QT_TRANSLATE_NOOP("MainMenu", "o&klch()"), Kind::Check },
+            { &MainMenu::mnuVCss8, "mnuVCss8", QT_TRANSLATE_NOOP("MainMenu", "color(&display-p3)"), Kind::Check },
+            { &MainMenu::mnuVCss9, "mnuVCss9", QT_TRANSLATE_NOOP("MainMenu", "color(&srgb)"), Kind::Check },
         }));
     codes->menuAction()->setObjectName(QStringLiteral("mnuVCodesAction"));
     options->addMenu(codes);
@@ -150,6 +152,11 @@ MainMenu BuildMainMenu(QMainWindow& window)
             { &MainMenu::mnuAvg1, "mnuAvg1", QT_TRANSLATE_NOOP("MainMenu", "&3 x 3 Pixels"), Kind::Radio },
             { &MainMenu::mnuAvg2, "mnuAvg2", QT_TRANSLATE_NOOP("MainMenu", "&5 x 5 Pixels"), Kind::Radio },
             { &MainMenu::mnuAvg3, "mnuAvg3", QT_TRANSLATE_NOOP("MainMenu", "&9 x 9 Pixels"), Kind::Radio },
+        }));
+    options->addMenu(AddMenu(menu, window, "mnuCM", QT_TRANSLATE_NOOP("MainMenu", "Color &Management"),
+        {
+            { &MainMenu::mnuCM0, "mnuCM0", QT_TRANSLATE_NOOP("MainMenu", "&Convert Picks to sRGB"), Kind::Radio },
+            { &MainMenu::mnuCM1, "mnuCM1", QT_TRANSLATE_NOOP("MainMenu", "&Display Values"), Kind::Radio },
         }));
     options->addSeparator();
     AddItem(menu, *options,

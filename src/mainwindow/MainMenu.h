@@ -30,7 +30,7 @@ struct MainMenu {
     QAction* mnuVCode6 = nullptr;
     QAction* mnuVCode7 = nullptr;
     QAction* mnuVCode8 = nullptr;
-    // The CSS rows, in the order of the notations: hex, rgb, hsl, hwb, lab, lch, oklab, oklch.
+    // The CSS rows, in the order of the notations: hex, rgb, hsl, hwb, lab, lch, oklab, oklch, display-p3, srgb.
     QAction* mnuVCss0 = nullptr;
     QAction* mnuVCss1 = nullptr;
     QAction* mnuVCss2 = nullptr;
@@ -39,6 +39,8 @@ struct MainMenu {
     QAction* mnuVCss5 = nullptr;
     QAction* mnuVCss6 = nullptr;
     QAction* mnuVCss7 = nullptr;
+    QAction* mnuVCss8 = nullptr;
+    QAction* mnuVCss9 = nullptr;
     QAction* mnuTemplates = nullptr;
     QAction* mnuStick = nullptr;
     QAction* mnuTop = nullptr;
@@ -60,6 +62,9 @@ struct MainMenu {
     QAction* mnuAvg1 = nullptr;
     QAction* mnuAvg2 = nullptr;
     QAction* mnuAvg3 = nullptr;
+    // Picks converted from the monitor's colour profile to sRGB, or the display's values as they are.
+    QAction* mnuCM0 = nullptr;
+    QAction* mnuCM1 = nullptr;
     QAction* mnuNotify = nullptr;
     QAction* mnuHigh = nullptr;
     QAction* mnuTips = nullptr;

@@ -169,9 +169,10 @@ MainWindow::MainWindow(Services services, QWidget* parent)
         d->colors, d->options, services.settings, d->writes, services.prompter, { d->menu.mnuHistory }, *this);
     EnableCommand(d->menu.mnuExit, this, [this] { close(); });
 
-    d->sampler = new ScreenSampler(
-        d->colors, d->options, { services.screen, services.prompter, services.clipboard, services.portal }, *this);
-    d->sampler->attachMenu(d->menu.mnuFreeze, { d->menu.mnuAvg0, d->menu.mnuAvg1, d->menu.mnuAvg2, d->menu.mnuAvg3 });
+    d->sampler = new ScreenSampler(d->colors, d->options,
+        { services.screen, services.prompter, services.clipboard, services.portal, services.displayProfiles }, *this);
+    d->sampler->attachMenu(d->menu.mnuFreeze, { d->menu.mnuAvg0, d->menu.mnuAvg1, d->menu.mnuAvg2, d->menu.mnuAvg3 },
+        { d->menu.mnuCM0, d->menu.mnuCM1 });
     d->focusHome.setTarget(d->sampler->target());
 
     d->fraPal
@@ -216,7 +217,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     d->web = new WebSection(d->colors, d->options, { services.prompter, services.clipboard, d->writes },
         { d->menu.mnuVCode0, d->menu.mnuVCode1,
             { d->menu.mnuVCss0, d->menu.mnuVCss1, d->menu.mnuVCss2, d->menu.mnuVCss3, d->menu.mnuVCss4,
-                d->menu.mnuVCss5, d->menu.mnuVCss6, d->menu.mnuVCss7 },
+                d->menu.mnuVCss5, d->menu.mnuVCss6, d->menu.mnuVCss7, d->menu.mnuVCss8, d->menu.mnuVCss9 },
             d->menu.mnuTemplates },
         *this);
 

@@ -3,6 +3,7 @@
 namespace tw::platform {
 class Clipboard;
 class ColorDialog;
+class DisplayProfiles;
 class FileAssociations;
 class FileDialogs;
 class Prompter;
@@ -30,6 +31,7 @@ struct Services {
     platform::FileAssociations& associations;
     platform::Shell& shell;
     platform::ScreenshotPortal& portal;
+    platform::DisplayProfiles& displayProfiles;
 };
 
 } // namespace tw

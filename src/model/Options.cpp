@@ -52,6 +52,9 @@ namespace {
         { Option::CssRow5, kMain, "css-lch", StoredAs::TrueFalse, 1, 0, 1, nullptr, WrittenAt::AtOnce },
         { Option::CssRow6, kMain, "css-oklab", StoredAs::TrueFalse, 1, 0, 1, nullptr, WrittenAt::AtOnce },
         { Option::CssRow7, kMain, "css-oklch", StoredAs::TrueFalse, 1, 0, 1, nullptr, WrittenAt::AtOnce },
+        { Option::CssRow8, kMain, "css-display-p3", StoredAs::TrueFalse, 1, 0, 1, nullptr, WrittenAt::AtOnce },
+        { Option::CssRow9, kMain, "css-srgb", StoredAs::TrueFalse, 0, 0, 1, nullptr, WrittenAt::AtOnce },
+        { Option::ConvertPicks, kMain, "convertpicks", StoredAs::TrueFalse, 1, 0, 1, nullptr, WrittenAt::AtOnce },
     } };
 
     constexpr bool TableFollowsTheEnum()

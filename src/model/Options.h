@@ -30,7 +30,7 @@ enum class Option {
     CodeRow3,
     CodeRow4,
     CodeRow5,
-    CssRow0, // the eight CSS rows, in the order of core::kCssNotations
+    CssRow0, // the ten CSS rows, in the order of core::kCssNotations
     CssRow1,
     CssRow2,
     CssRow3,
@@ -38,10 +38,14 @@ enum class Option {
     CssRow5,
     CssRow6,
     CssRow7,
+    CssRow8,
+    CssRow9,
+    ConvertPicks, // Options > Color Management: picks converted from the monitor's profile to sRGB (else display
+                  // values)
 };
-inline constexpr int kOptionCount = static_cast<int>(Option::CssRow7) + 1;
+inline constexpr int kOptionCount = static_cast<int>(Option::ConvertPicks) + 1;
 inline constexpr int kCodeRowOptions = 6;
-inline constexpr int kCssRowOptions = 8;
+inline constexpr int kCssRowOptions = 10;
 
 // row: 0..5 and 0..7.
 inline Option CodeRowOption(int row)

@@ -40,6 +40,9 @@ WorkingColors::WorkingColors(QObject* parent)
 void WorkingColors::take(ColorSlot slot, core::ColorValue value, const TakeOptions& options)
 {
     Working& working = at(slot);
+    // The colour a pick fitted into sRGB belongs to that colour: taking the same colour again keeps it.
+    if (options.unmapped || value != working.value || !working.set)
+        working.unmapped = options.unmapped;
     working.value = value;
     working.set = true;
     working.hsl = options.shownHsl.value_or(core::RgbToHsl(value));

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ColorSpaces.h"
 #include "core/ColorValue.h"
 #include "core/Hsl.h"
 #include "core/Notations.h"
@@ -23,6 +24,9 @@ struct TakeOptions {
     // The HSL triple the fields show instead of the one computed from the colour: a colour chosen by HSL
     // keeps the numbers the user gave, although the colour itself is rounded to RGB.
     std::optional<core::Hsl> shownHsl;
+    // A colour picked through a display profile that lay outside sRGB: the colour before it was fitted in (sRGB,
+    // gamma-encoded, channels beyond 0..1). The colour itself is the nearest in sRGB.
+    std::optional<core::Triple> unmapped;
 };
 
 inline TakeOptions WithoutRecord()
@@ -56,6 +60,8 @@ public:
     const core::Notations& notations(ColorSlot slot) const { return at(slot).notations; }
     // The HSL triple the fields show: the colour's own, or the one it was chosen by.
     core::Hsl hsl(ColorSlot slot) const { return at(slot).hsl; }
+    // The colour as it was picked, before it was fitted into sRGB; nothing when it lay inside or came otherwise.
+    const std::optional<core::Triple>& unmapped(ColorSlot slot) const { return at(slot).unmapped; }
 
     // The one way a working colour changes: stores the value, makes it current unless told not to, lets
     // every view follow, then records it in the history unless told not to.
@@ -91,6 +97,7 @@ private:
         bool set = false;
         core::Hsl hsl;
         core::Notations notations;
+        std::optional<core::Triple> unmapped;
     };
     const Working& at(ColorSlot slot) const { return m_colors[slot == ColorSlot::One ? 0 : 1]; }
     Working& at(ColorSlot slot) { return m_colors[slot == ColorSlot::One ? 0 : 1]; }

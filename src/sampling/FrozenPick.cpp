@@ -309,13 +309,13 @@ void FrozenPick::setZoomPercent(int percent)
     repaintAll();
 }
 
-core::ColorValue FrozenPick::colorAt(QPoint pixel) const
+Picked FrozenPick::pickAt(QPoint pixel) const
 {
     if (m_picture.isNull())
-        return 0;
+        return {};
     const int x = std::clamp(pixel.x(), 0, m_picture.width() - 1);
     const int y = std::clamp(pixel.y(), 0, m_picture.height() - 1);
-    return m_pipeline.pick(m_picture, QPoint(x, y)).value_or(0);
+    return m_pipeline.pick(m_picture, QPoint(x, y)).value_or(Picked {});
 }
 
 QPoint FrozenPick::pointerPixel() const
@@ -404,7 +404,7 @@ void FrozenPick::setPoint(QPoint point, bool movePointer)
         }
     }
     repaintAll();
-    Q_EMIT moved(m_point, colorAt(m_point));
+    Q_EMIT moved(m_point, pickAt(m_point));
 }
 
 void FrozenPick::pick(Qt::MouseButton button)
@@ -412,7 +412,7 @@ void FrozenPick::pick(Qt::MouseButton button)
     if (m_done)
         return;
     m_done = true;
-    const core::ColorValue color = colorAt(m_point);
+    const Picked color = pickAt(m_point);
     close();
     Q_EMIT picked(color, button);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/ColorValue.h"
 #include "core/ZoomGeometry.h"
+#include "sampling/PickPipeline.h"
 
 #include <QImage>
 #include <QObject>
@@ -30,7 +31,6 @@ class FrozenScreen;
 // point, the square that is averaged, and the colour's notations. A button's release picks with that button,
 // Enter or Space with the button of the press that started the pick (left when none did); Esc gives up.
 // The zoom keys and the wheel are handed to the owner, whose magnifier sets the zoom.
-class PickPipeline;
 
 class FrozenPick : public QObject {
     Q_OBJECT
@@ -57,7 +57,8 @@ public:
     QPoint point() const { return m_point; }
     // The mean of the averaged square round a pixel (only its pixels inside the picture count); a point
     // outside the picture is brought to its nearest edge.
-    core::ColorValue colorAt(QPoint pixel) const;
+    core::ColorValue colorAt(QPoint pixel) const { return pickAt(pixel).color; }
+    Picked pickAt(QPoint pixel) const;
     // The pixel of the picture under the pointer before the windows show (the middle of the picture where that
     // cannot be told, as for a portal's picture in other units).
     QPoint pointerPixel() const;
@@ -75,8 +76,8 @@ public:
 
 Q_SIGNALS:
     // The point moved; color is colorAt(point).
-    void moved(QPoint point, tw::core::ColorValue color);
-    void picked(tw::core::ColorValue color, Qt::MouseButton button);
+    void moved(QPoint point, const tw::Picked& picked);
+    void picked(const tw::Picked& picked, Qt::MouseButton button);
     void cancelled();
     // A zoom key or a wheel notch: +1 in, -1 out.
     void zoomStepped(int step);

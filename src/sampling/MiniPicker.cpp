@@ -128,8 +128,8 @@ void MiniPicker::RenderMiniZoom()
     const Snapshot::Part part = snapshot->part(QRect(source.x, source.y, source.width, source.height));
     // The view outlines the square the pick averages, as the main magnifier does.
     picZoom->render(&part.picture, part.origin, geometry, { false, true, m_pipeline.average() });
-    if (const std::optional<core::ColorValue> value = m_pipeline.pick(*snapshot, point))
-        pick(*value);
+    if (const std::optional<Picked> picked = m_pipeline.pick(*snapshot, point))
+        pick(*picked);
 }
 
 void MiniPicker::setPressTakeOver(std::function<bool(Qt::MouseButton)> takeOver)
@@ -137,31 +137,34 @@ void MiniPicker::setPressTakeOver(std::function<bool(Qt::MouseButton)> takeOver)
     m_drag->setPressTakeOver(std::move(takeOver));
 }
 
-void MiniPicker::takePick(core::ColorValue value, Qt::MouseButton button)
+void MiniPicker::takePick(const Picked& picked, Qt::MouseButton button)
 {
     if (button == Qt::LeftButton || button == Qt::RightButton)
         blnColor2 = button == Qt::RightButton;
-    pick(value);
+    pick(picked);
 }
 
-void MiniPicker::takePick(const QImage& picture, QPoint point, core::ColorValue value, Qt::MouseButton button)
+void MiniPicker::takePick(const QImage& picture, QPoint point, const Picked& picked, Qt::MouseButton button)
 {
     m_drag->setSnapshot(picture);
     m_drag->setPoint(point);
     RenderMiniZoom();
     // The colour picked, which may be the mean of a square, not only the point's pixel the view took.
-    takePick(value, button);
+    takePick(picked, button);
 }
 
 void MiniPicker::picZoom_MouseDown(QPoint viewPixel)
 {
-    pick(picZoom->colorAt(viewPixel));
+    // The pixel shown, converted as the monitor at the sampled point shows it.
+    const Snapshot* snapshot = m_drag->snapshot();
+    const QPoint origin = snapshot ? snapshot->origin() : QPoint();
+    pick(m_pipeline.convert(picZoom->colorAt(viewPixel), origin + m_drag->point()));
 }
 
-void MiniPicker::pick(core::ColorValue value)
+void MiniPicker::pick(const Picked& picked)
 {
-    picColor->setColor(value);
-    m_picked = value;
+    picColor->setColor(picked.color);
+    m_picked = picked;
     lblRGB->setText(rgbText());
 }
 
@@ -170,7 +173,7 @@ QString MiniPicker::rgbText() const
     // Before a pick the label shows its caption, and that is what is copied.
     if (!m_picked)
         return tr("RGB Value");
-    const core::Rgb rgb = core::SplitColor(*m_picked);
+    const core::Rgb rgb = core::SplitColor(m_picked->color);
     return QStringLiteral("%1, %2, %3").arg(rgb.red).arg(rgb.green).arg(rgb.blue);
 }
 
@@ -192,8 +195,11 @@ void MiniPicker::cmdDone_Click()
 {
     // Whether a colour was picked is known as such: a pick that happens to equal the empty colour is still
     // handed over.
-    if (m_picked)
-        m_colors.take(blnColor2 ? ColorSlot::Two : ColorSlot::One, *m_picked);
+    if (m_picked) {
+        TakeOptions options;
+        options.unmapped = m_picked->unmapped;
+        m_colors.take(blnColor2 ? ColorSlot::Two : ColorSlot::One, m_picked->color, options);
+    }
     close();
 }
 

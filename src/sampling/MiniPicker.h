@@ -1,6 +1,7 @@
 #pragma once
 #include "core/ColorValue.h"
 #include "core/ZoomGeometry.h"
+#include "sampling/PickPipeline.h"
 
 #include <QImage>
 #include <QPoint>
@@ -24,7 +25,6 @@ namespace tw {
 class Swatch;
 class TargetDrag;
 class TargetPicture;
-class PickPipeline;
 class WorkingColors;
 class ZoomView;
 
@@ -54,8 +54,8 @@ public:
     void setPressTakeOver(std::function<bool(Qt::MouseButton)> takeOver);
     // A pick made another way: by a button (left: Color #1, right: Color #2, middle: as before) from a still
     // picture, which the view then shows round the picked point, or, without a picture, by the desktop.
-    void takePick(core::ColorValue value, Qt::MouseButton button);
-    void takePick(const QImage& picture, QPoint point, core::ColorValue value, Qt::MouseButton button);
+    void takePick(const Picked& picked, Qt::MouseButton button);
+    void takePick(const QImage& picture, QPoint point, const Picked& picked, Qt::MouseButton button);
     // A click in the view picks the colour shown there.
     void picZoom_MouseDown(QPoint viewPixel);
     void chkTop_Click();
@@ -83,7 +83,7 @@ private:
     // What the view shows around a point, for a screen of the given size.
     core::ZoomGeometry viewGeometry(QPoint point, QSize screen) const;
     // One pick, one colour: shown in picColor and lblRGB, copied by "C" and handed over by "Done" alike.
-    void pick(core::ColorValue value);
+    void pick(const Picked& picked);
 
     WorkingColors& m_colors;
     const PickPipeline& m_pipeline;
@@ -93,7 +93,7 @@ private:
     QPoint m_mainPosition;
     TargetDrag* m_drag = nullptr;
     // The colour picked last, if any (a pick may also give the value that stands for "empty").
-    std::optional<core::ColorValue> m_picked;
+    std::optional<Picked> m_picked;
 };
 
 } // namespace tw

@@ -5,6 +5,7 @@
 #include "model/Options.h"
 #include "model/WorkingColors.h"
 #include "platform/Screen.h"
+#include "sampling/ColorManagement.h"
 #include "sampling/MagnifierKeys.h"
 #include "sampling/MiniPicker.h"
 #include "sampling/Snapshot.h"
@@ -102,6 +103,9 @@ ScreenSampler::ScreenSampler(WorkingColors& colors, Options& options, Services s
     connect(fraZoom->chkGrid, &QCheckBox::toggled, this, [this](bool on) { m_options.setOn(Option::Grid, on); });
     connect(fraZoom->chkCross, &QCheckBox::toggled, this, [this](bool on) { m_options.setOn(Option::Crosshair, on); });
     m_pipeline.setAverage(m_options.value(Option::Average));
+    m_colorManagement = new ColorManagement(m_options, services.displayProfiles, m_pipeline, this);
+    connect(m_colorManagement, &ColorManagement::changed, this, &ScreenSampler::showProfileNote);
+    connect(&m_colors, &WorkingColors::changed, this, &ScreenSampler::showProfileNote);
     connect(&m_options, &Options::changed, this, &ScreenSampler::followOption);
     connect(fraZoom->cmdClear, &QPushButton::clicked, this, &ScreenSampler::cmdClear_Click);
     connect(fraZoom->picZoom, &ZoomView::pressed, this, &ScreenSampler::picZoom_MouseDown);
@@ -151,10 +155,20 @@ void ScreenSampler::followOption(Option option, int value)
     }
 }
 
-void ScreenSampler::attachMenu(QAction* freeze, const std::array<QAction*, 4>& average)
+void ScreenSampler::attachMenu(
+    QAction* freeze, const std::array<QAction*, 4>& average, const std::array<QAction*, 2>& colorManagement)
 {
     BindCheckItem(freeze, m_options, Option::Freeze, this);
     BindChoiceItems(average, core::kAverageSizes, m_options, Option::Average, this);
+    BindChoiceItems(colorManagement, std::array { 1, 0 }, m_options, Option::ConvertPicks, this);
+}
+
+void ScreenSampler::showProfileNote()
+{
+    const Snapshot* snapshot = m_drag->snapshot();
+    const QPoint origin = snapshot ? snapshot->origin() : m_services.screen.snapshotArea().topLeft();
+    const ColorSlot slot = m_targetColor2 ? ColorSlot::Two : ColorSlot::One;
+    fraZoom->lblProfile->setText(m_colorManagement->noteAt(origin + m_point, m_colors.unmapped(slot).has_value()));
 }
 
 int ScreenSampler::zoomPercent() const
@@ -181,6 +195,7 @@ void ScreenSampler::setUpMagnifier()
 {
     m_keys->setWheelReady();
     cboZoom_Click();
+    showProfileNote();
 }
 
 void ScreenSampler::Picture1_MouseDown(Qt::MouseButton button)
@@ -277,12 +292,14 @@ void ScreenSampler::takeLiveColor()
 {
     const QPoint point = m_point;
     Snapshot* snapshot = m_drag->snapshot();
-    const std::optional<core::ColorValue> value = snapshot ? m_pipeline.pick(*snapshot, point) : std::nullopt;
-    if (!value)
+    const std::optional<Picked> picked = snapshot ? m_pipeline.pick(*snapshot, point) : std::nullopt;
+    if (!picked)
         return;
     // The snapshot's own pixels (the mean of the square the user chose), at every zoom level: a reduced view
     // no longer shows every pixel. The release records the colour; the moves before it do not.
-    m_colors.take(m_targetColor2 ? ColorSlot::Two : ColorSlot::One, *value, WithoutRecord());
+    TakeOptions options = WithoutRecord();
+    options.unmapped = picked->unmapped;
+    m_colors.take(m_targetColor2 ? ColorSlot::Two : ColorSlot::One, picked->color, options);
 }
 
 void ScreenSampler::cboZoom_Click()
@@ -323,13 +340,18 @@ void ScreenSampler::cmdClear_Click()
 
 void ScreenSampler::picZoom_MouseDown(Qt::MouseButton button, QPoint viewPixel)
 {
-    const core::ColorValue value = fraZoom->picZoom->colorAt(viewPixel);
+    // The pixel shown, converted as the monitor at the magnifier's point shows it.
+    const Snapshot* snapshot = m_drag->snapshot();
+    const Picked picked = m_pipeline.convert(
+        fraZoom->picZoom->colorAt(viewPixel), (snapshot ? snapshot->origin() : QPoint()) + m_point);
+    TakeOptions options;
+    options.unmapped = picked.unmapped;
     if (button == Qt::LeftButton) {
         m_targetColor2 = false;
-        m_colors.take(ColorSlot::One, value);
+        m_colors.take(ColorSlot::One, picked.color, options);
     } else if (button == Qt::RightButton) {
         m_targetColor2 = true;
-        m_colors.take(ColorSlot::Two, value);
+        m_colors.take(ColorSlot::Two, picked.color, options);
     }
 }
 

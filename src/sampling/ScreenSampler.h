@@ -18,10 +18,12 @@ class Clipboard;
 class Prompter;
 class Screen;
 class ScreenshotPortal;
+class DisplayProfiles;
 } // namespace tw::platform
 
 namespace tw {
 
+class ColorManagement;
 class FrozenPick;
 class MagnifierKeys;
 class Options;
@@ -45,6 +47,7 @@ public:
         platform::Prompter& prompter;
         platform::Clipboard& clipboard;
         platform::ScreenshotPortal& portal;
+        platform::DisplayProfiles& displayProfiles;
     };
     // window: the main window, whose keys the zoom keys watch and which the mini picker stands in for.
     ScreenSampler(WorkingColors& colors, Options& options, Services services, QWidget& window);
@@ -55,8 +58,10 @@ public:
     ZoomFrame* zoomFrame() const { return fraZoom; }
     QPushButton* miniButton() const { return cmdMini; }
 
-    // The menu items "Freeze Screen While Picking" and the four "Average" sizes (1, 3, 5, 9 pixels square).
-    void attachMenu(QAction* freeze, const std::array<QAction*, 4>& average);
+    // The menu items "Freeze Screen While Picking", the four "Average" sizes (1, 3, 5, 9 pixels square) and the
+    // two choices of "Color Management" (convert to sRGB, display values).
+    void attachMenu(
+        QAction* freeze, const std::array<QAction*, 4>& average, const std::array<QAction*, 2>& colorManagement);
 
     // The magnifier at the end of start-up: scroll-bar ranges and a first (empty) view. The wheel zooms a drag
     // only from then on.
@@ -113,11 +118,14 @@ private:
     // What the view shows around a point at the current zoom, for a screen of the given size.
     core::ZoomGeometry viewGeometry(QPoint point, QSize screen) const;
     void takeLiveColor();
+    // The frame's line on the display profile of the magnifier's point.
+    void showProfileNote();
 
     WorkingColors& m_colors;
     Options& m_options;
     // Every pick of this window, whatever its source, takes its colour here.
     PickPipeline m_pipeline;
+    ColorManagement* m_colorManagement = nullptr;
     // The screen pixel the magnifier shows and a drag samples, in device pixels of the snapshot.
     QPoint m_point;
     Services m_services;

@@ -34,7 +34,10 @@ std::optional<QImage> TakeSnapshot(platform::Screen& screen)
     const QRect area = screen.snapshotArea();
     if (area.isEmpty())
         return std::nullopt;
-    return Read(screen, area);
+    std::optional<QImage> picture = Read(screen, area);
+    if (picture)
+        picture->setOffset(area.topLeft());
+    return picture;
 }
 
 std::optional<Snapshot> Snapshot::Take(platform::Screen& screen, QRect first)

@@ -29,6 +29,8 @@ public:
     static Snapshot Of(QImage picture);
 
     QSize size() const { return m_area.size(); }
+    // Where the snapshot's top-left pixel lies on the whole display.
+    QPoint origin() const { return m_area.topLeft(); }
     bool whole() const { return m_whole; }
     // Reads the rest of the screen now, unless it was read already. What was read first keeps its pixels: the
     // screen may have changed since (the press itself redraws parts of this program's window).
@@ -70,7 +72,7 @@ private:
 std::optional<core::ColorValue> AverageOf(const QImage& picture, QPoint pixel, int size);
 
 // The whole snapshot area at once, in a format whose pixels read fast, or nothing when the screen cannot be
-// read: the picture a frozen pick shows.
+// read: the picture a frozen pick shows. Its offset() is where it lies on the display.
 std::optional<QImage> TakeSnapshot(platform::Screen& screen);
 
 // Shown instead of sampling when the screen cannot be read; the colours stay as they were. The window and --pick

@@ -163,7 +163,7 @@ void StillPickSession::onPortalAnswer(
     if (result.outcome == Outcome::Taken && result.color) {
         m_portalBusy = false;
         if (m_mini) {
-            m_mini->takePick(*result.color, button);
+            m_mini->takePick(Picked { *result.color, std::nullopt }, button);
             return;
         }
         m_colors.take(SlotOf(button), *result.color, button == Qt::MiddleButton ? WithoutRecord() : TakeOptions {});
@@ -215,9 +215,9 @@ void StillPickSession::show(QImage picture, Qt::MouseButton button, bool held, s
         [this](int step) { m_options.set(Option::Zoom, m_options.value(Option::Zoom) + step); });
     if (m_mini) {
         // The mini picker's view takes the pick; the working colours wait for its "Done".
-        connect(m_frozen, &FrozenPick::picked, this, [this](core::ColorValue color, Qt::MouseButton with) {
+        connect(m_frozen, &FrozenPick::picked, this, [this](const Picked& picked, Qt::MouseButton with) {
             if (m_mini && m_frozen)
-                m_mini->takePick(m_frozen->picture(), m_frozen->point(), color, with);
+                m_mini->takePick(m_frozen->picture(), m_frozen->point(), picked, with);
             end();
         });
         connect(m_frozen, &FrozenPick::cancelled, this, &StillPickSession::end);
@@ -228,15 +228,19 @@ void StillPickSession::show(QImage picture, Qt::MouseButton button, bool held, s
     m_before[1] = m_colors.color(ColorSlot::Two);
     m_magnifier.showPicture(m_frozen->picture());
 
-    connect(m_frozen, &FrozenPick::moved, this, [this, button](QPoint point, core::ColorValue color) {
+    connect(m_frozen, &FrozenPick::moved, this, [this, button](QPoint point, const Picked& picked) {
         m_magnifier.showPoint(point);
-        m_colors.take(SlotOf(button), color, WithoutRecord());
+        TakeOptions options = WithoutRecord();
+        options.unmapped = picked.unmapped;
+        m_colors.take(SlotOf(button), picked.color, options);
     });
-    connect(m_frozen, &FrozenPick::picked, this, [this](core::ColorValue color, Qt::MouseButton with) {
+    connect(m_frozen, &FrozenPick::picked, this, [this](const Picked& picked, Qt::MouseButton with) {
         // Left or right picks and records that colour; the middle button only looks, as in a drag.
         if (with == Qt::LeftButton || with == Qt::RightButton) {
             m_slot = SlotOf(with);
-            m_colors.take(m_slot, color);
+            TakeOptions options;
+            options.unmapped = picked.unmapped;
+            m_colors.take(m_slot, picked.color, options);
             Q_EMIT serving(m_slot);
         }
         end();

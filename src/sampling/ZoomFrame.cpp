@@ -51,6 +51,15 @@ ZoomFrame::ZoomFrame(int viewSize, QWidget* parent)
     cboZoom->setCurrentIndex(core::kDefaultZoomIndex);
     lblZoom->setBuddy(cboZoom);
 
+    // Which display profile the picks at the magnifier's point go through, so the user knows which number they get.
+    lblProfile = new QLabel(this);
+    lblProfile->setObjectName(QStringLiteral("lblProfile"));
+    lblProfile->setWordWrap(true);
+    lblProfile->setTextFormat(Qt::PlainText);
+    QFont small = lblProfile->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lblProfile->setFont(small);
+
     picClear = new QWidget(this);
     picClear->setObjectName(QStringLiteral("picClear"));
     auto* clearLayout = new QHBoxLayout(picClear);
@@ -87,8 +96,9 @@ void ZoomFrame::setCompact(bool compact)
 
 void ZoomFrame::placeOptions(bool compact)
 {
-    for (QWidget* option : { static_cast<QWidget*>(chkCross), static_cast<QWidget*>(chkGrid),
-             static_cast<QWidget*>(lblZoom), static_cast<QWidget*>(cboZoom), picClear })
+    for (QWidget* option :
+        { static_cast<QWidget*>(chkCross), static_cast<QWidget*>(chkGrid), static_cast<QWidget*>(lblZoom),
+            static_cast<QWidget*>(cboZoom), picClear, static_cast<QWidget*>(lblProfile) })
         m_options->removeWidget(option);
     if (compact) {
         // One column beside the view: Crosshair, Grid, the zoom list under its label, Clear.
@@ -97,8 +107,9 @@ void ZoomFrame::placeOptions(bool compact)
         m_options->addWidget(lblZoom, 2, 0);
         m_options->addWidget(cboZoom, 3, 0);
         m_options->addWidget(picClear, 4, 0, Qt::AlignLeft);
+        m_options->addWidget(lblProfile, 5, 0);
         m_options->setColumnStretch(0, 0);
-        m_options->setRowStretch(5, 1);
+        m_options->setRowStretch(6, 1);
         return;
     }
     // Under the view: Crosshair and Clear, then Grid and the zoom list with its label.
@@ -107,8 +118,9 @@ void ZoomFrame::placeOptions(bool compact)
     m_options->addWidget(chkGrid, 1, 0);
     m_options->addWidget(lblZoom, 1, 1, Qt::AlignRight);
     m_options->addWidget(cboZoom, 1, 2);
+    m_options->addWidget(lblProfile, 2, 0, 1, 3);
     m_options->setColumnStretch(0, 1);
-    m_options->setRowStretch(5, 0);
+    m_options->setRowStretch(6, 0);
 }
 
 int ZoomFrame::zoomPercent() const

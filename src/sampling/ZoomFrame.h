@@ -40,6 +40,7 @@ public:
     QCheckBox* chkCross = nullptr;
     QWidget* picClear = nullptr;
     QPushButton* cmdClear = nullptr;
+    QLabel* lblProfile = nullptr;
 
 private:
     void placeOptions(bool compact);

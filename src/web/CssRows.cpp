@@ -20,9 +20,9 @@ namespace {
 
     // The names the controls carry: txtCssOklch / txtCssOklch2, cmdCssOklch / cmdCssOklch2.
     constexpr std::array<const char*, kCssRowCount> kControlNames { "Hex", "Rgb", "Hsl", "Hwb", "Lab", "Lch", "Oklab",
-        "Oklch" };
+        "Oklch", "DisplayP3", "Srgb" };
     constexpr std::array<const char*, kCssRowCount> kCaptions {
-        "hex:", "rgb():", "hsl():", "hwb():", "lab():", "lch():", "oklab():", "oklch():"
+        "hex:", "rgb():", "hsl():", "hwb():", "lab():", "lch():", "oklab():", "oklch():", "display-p3:", "srgb:"
     };
 
     std::size_t IndexOf(ColorSlot slot)
@@ -133,7 +133,9 @@ void CssRows::show(ColorSlot slot)
     const core::Rgb rgb = core::SplitColor(m_colors.color(slot));
     for (const core::CssNotation notation : core::kCssNotations) {
         QLineEdit* edit = field(slot, notation);
-        const QString text = set ? QString::fromStdString(core::FormatCssColor(rgb, notation)) : QString();
+        // A colour picked outside sRGB shows as it was picked where the notation can hold it.
+        const QString text
+            = set ? QString::fromStdString(core::FormatCssColor(rgb, notation, m_colors.unmapped(slot))) : QString();
         if (edit->text() != text)
             edit->setText(text);
         edit->setCursorPosition(0);
@@ -152,7 +154,8 @@ bool CssRows::confirm(ColorSlot slot, core::CssNotation notation)
     QLineEdit* edit = field(slot, notation);
     const QString typed = edit->text();
     const core::Rgb rgb = core::SplitColor(m_colors.color(slot));
-    if (m_colors.isSet(slot) && typed == QString::fromStdString(core::FormatCssColor(rgb, notation)))
+    if (m_colors.isSet(slot)
+        && typed == QString::fromStdString(core::FormatCssColor(rgb, notation, m_colors.unmapped(slot))))
         return true;
     const core::CssParse parse = core::ParseCssColor(typed.toStdString());
     if (!parse.color) {

@@ -1,4 +1,5 @@
 #include "core/DisplayProfile.h"
+#include "core/ColorSpaces.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "tests/fakes/FakeClipboard.h"
 #include "tests/fakes/FakeColorDialog.h"
 #include "tests/fakes/FakeDesktopIntegration.h"
+#include "tests/fakes/FakeDisplayProfiles.h"
 #include "tests/fakes/FakeFileDialogs.h"
 #include "tests/fakes/FakePrompter.h"
 #include "tests/fakes/FakeScreen.h"
@@ -26,11 +27,12 @@ struct FakeServices {
     FakeFileAssociations associations;
     FakeShell shell;
     FakeScreenshotPortal portal;
+    FakeDisplayProfiles displayProfiles;
 
     Services services()
     {
         return { prompter, systemColors, settings, clipboard, screen, fileDialogs, tray, colorDialog, associations,
-            shell, portal };
+            shell, portal, displayProfiles };
     }
 };
 

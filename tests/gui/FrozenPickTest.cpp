@@ -10,6 +10,7 @@
 #include "widgets/Swatch.h"
 
 #include <QEnterEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -41,6 +42,19 @@ Result Taken(const QImage& image)
     result.outcome = Outcome::Taken;
     result.image = image;
     return result;
+}
+
+// The pixels of the size x size square of a picture centred on a point that lie on the picture.
+std::vector<core::Rgb> SquarePixels(const QImage& picture, QPoint centre, int size)
+{
+    std::vector<core::Rgb> pixels;
+    const QRect square = QRect(centre - QPoint(size / 2, size / 2), QSize(size, size)) & picture.rect();
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            pixels.push_back({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+        }
+    return pixels;
 }
 
 // A started main window on a fake desktop the size of the (offscreen) screen, so the picture is in the
@@ -372,17 +386,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("average");
+        QTest::addColumn<QString>("profile"); // the monitor's, or none
         const char* items[] = { "mnuAvg0", "mnuAvg1", "mnuAvg2", "mnuAvg3" };
         const int sizes[] = { 1, 3, 5, 9 };
-        for (const char* source : { "drag", "mini picker", "frozen", "portal" })
+        const QString adobe = QStringLiteral("/usr/share/color/icc/colord/AdobeRGB1998.icc");
+        for (const char* source : { "drag", "mini picker", "frozen", "portal" }) {
             for (int i = 0; i < 4; ++i)
-                QTest::addRow("%s, %dx%d", source, sizes[i], sizes[i]) << source << items[i] << sizes[i];
+                QTest::addRow("%s, %dx%d", source, sizes[i], sizes[i]) << source << items[i] << sizes[i] << QString();
+            for (int i : { 0, 3 })
+                QTest::addRow("%s, %dx%d, converted", source, sizes[i], sizes[i])
+                    << source << items[i] << sizes[i] << adobe;
+        }
     }
     void everySourcePicksTheSameColourForAPixel()
     {
         QFETCH(QString, source);
         QFETCH(QString, item);
         QFETCH(int, average);
+        QFETCH(QString, profile);
         Frozen t;
         Look(t.f.window).action(qPrintable(item))->trigger();
         QCOMPARE(t.s->average(), average);
@@ -390,8 +411,22 @@ private Q_SLOTS:
         const QPoint at(41, 2);
         const core::PixelRows rows { reinterpret_cast<const std::uint32_t*>(t.desktop.constBits()), t.desktop.width(),
             t.desktop.height(), static_cast<int>(t.desktop.bytesPerLine() / 4) };
-        const std::optional<core::ColorValue> expected = core::AverageSquare(rows, at.x(), at.y(), average);
+        std::optional<core::ColorValue> expected = core::AverageSquare(rows, at.x(), at.y(), average);
         QVERIFY(expected);
+        if (!profile.isEmpty()) {
+            if (!QFile::exists(profile))
+                QSKIP("colord-data's profiles are not installed");
+            t.f.fakes.displayProfiles.change({ FakeDisplayProfiles::MonitorWith(t.desktop.rect(), profile) });
+            const std::vector<core::Rgb> square = SquarePixels(t.desktop, at, average);
+            QFile file(profile);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray icc = file.readAll();
+            const core::DisplayProfile::Loaded loaded = core::DisplayProfile::Load(std::span(
+                reinterpret_cast<const std::uint8_t*>(icc.constData()), static_cast<std::size_t>(icc.size())));
+            QVERIFY(loaded.profile);
+            expected = core::ConvertPixels(*loaded.profile, square).color;
+            QVERIFY(*expected != *core::AverageSquare(rows, at.x(), at.y(), average));
+        }
         t.f.fakes.screen.cursor = at;
         if (source == QLatin1String("drag")) {
             Press(t.s->Picture1, Qt::LeftButton);

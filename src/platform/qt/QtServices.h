@@ -9,6 +9,7 @@
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtSystemColors.h"
 #include "platform/qt/QtTray.h"
+#include "platform/qt/X11DisplayProfiles.h"
 #include "platform/qt/XdgFileAssociations.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,7 @@ struct QtServices {
     QtColorDialog colorDialog;
     XdgFileAssociations associations { QCoreApplication::applicationFilePath() };
     DBusScreenshotPortal portal;
+    X11DisplayProfiles displayProfiles;
     QtShell shell { QCoreApplication::applicationFilePath(), QFileInfo(settings.filePath()).absolutePath() };
 };
 

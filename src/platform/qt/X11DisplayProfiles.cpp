@@ -1,0 +1,249 @@
+#include "platform/qt/X11DisplayProfiles.h"
+
+#include "core/DisplayProfile.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QScreen>
+
+#include <algorithm>
+
+#ifdef TW_HAVE_XCB_RANDR
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/randr.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
+
+namespace tw::platform {
+
+namespace {
+
+    Q_LOGGING_CATEGORY(lcProfiles, "tw.profiles", QtWarningMsg)
+
+#ifdef TW_HAVE_XCB_RANDR
+    // Monitors beyond this many are rare enough to share the last root property name.
+    constexpr int kNumberedProperties = 16;
+
+    template<typename Reply>
+    struct Freed {
+        Reply* reply;
+        ~Freed() { std::free(reply); }
+        Reply* operator->() const { return reply; }
+        explicit operator bool() const { return reply != nullptr; }
+    };
+
+    xcb_atom_t Atom(xcb_connection_t* connection, const QByteArray& name)
+    {
+        const Freed<xcb_intern_atom_reply_t> reply { xcb_intern_atom_reply(connection,
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr) };
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    // A property's bytes, read no further than one byte past the largest profile taken: anything longer is
+    // refused anyway, and a huge property must not be copied from the server.
+    QByteArray ReadProfile(
+        xcb_connection_t* connection, xcb_randr_output_t output, xcb_window_t window, xcb_atom_t atom)
+    {
+        if (atom == XCB_ATOM_NONE)
+            return {};
+        constexpr uint32_t kWords = static_cast<uint32_t>(core::kMaxProfileBytes / 4 + 1);
+        if (output != XCB_NONE) {
+            const Freed<xcb_randr_get_output_property_reply_t> reply { xcb_randr_get_output_property_reply(connection,
+                xcb_randr_get_output_property(connection, output, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, kWords, 0, 0),
+                nullptr) };
+            if (!reply || reply->format != 8)
+                return {};
+            const int length = xcb_randr_get_output_property_data_length(reply.reply);
+            return QByteArray(reinterpret_cast<const char*>(xcb_randr_get_output_property_data(reply.reply)), length);
+        }
+        const Freed<xcb_get_property_reply_t> reply { xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, kWords), nullptr) };
+        if (!reply || reply->format != 8)
+            return {};
+        const int length = xcb_get_property_value_length(reply.reply);
+        return QByteArray(reinterpret_cast<const char*>(xcb_get_property_value(reply.reply)), length);
+    }
+
+    QByteArray AtomName(xcb_connection_t* connection, xcb_atom_t atom)
+    {
+        const Freed<xcb_get_atom_name_reply_t> reply { xcb_get_atom_name_reply(
+            connection, xcb_get_atom_name(connection, atom), nullptr) };
+        if (!reply)
+            return {};
+        return QByteArray(xcb_get_atom_name_name(reply.reply), xcb_get_atom_name_name_length(reply.reply));
+    }
+#endif
+
+} // namespace
+
+#ifdef TW_HAVE_XCB_RANDR
+struct X11DisplayProfiles::X11 {
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t root = XCB_NONE;
+    uint8_t randrEvents = 0;
+    bool randr = false;
+    // _ICC_PROFILE, _ICC_PROFILE_1, _ICC_PROFILE_2, ...
+    std::vector<xcb_atom_t> rootProperties;
+
+    bool isProfileProperty(xcb_atom_t atom) const
+    {
+        return std::find(rootProperties.begin(), rootProperties.end(), atom) != rootProperties.end();
+    }
+};
+#else
+struct X11DisplayProfiles::X11 { };
+#endif
+
+X11DisplayProfiles::X11DisplayProfiles()
+{
+#ifdef TW_HAVE_XCB_RANDR
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    m_x11 = std::make_unique<X11>();
+    m_x11->connection = connection;
+    m_x11->root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    m_x11->rootProperties.push_back(Atom(connection, QByteArrayLiteral("_ICC_PROFILE")));
+    for (int n = 1; n < kNumberedProperties; ++n)
+        m_x11->rootProperties.push_back(Atom(connection, "_ICC_PROFILE_" + QByteArray::number(n)));
+
+    // The root window's property changes reach this program (added to what the toolkit already asked for).
+    const Freed<xcb_get_window_attributes_reply_t> attributes { xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, m_x11->root), nullptr) };
+    const uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, m_x11->root, XCB_CW_EVENT_MASK, &mask);
+
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_randr_id);
+    if (extension && extension->present) {
+        const Freed<xcb_randr_query_version_reply_t> version { xcb_randr_query_version_reply(
+            connection, xcb_randr_query_version(connection, 1, 5), nullptr) };
+        m_x11->randr = version && (version->major_version > 1 || version->minor_version >= 5);
+        if (m_x11->randr) {
+            m_x11->randrEvents = extension->first_event;
+            xcb_randr_select_input(connection, m_x11->root,
+                XCB_RANDR_NOTIFY_MASK_OUTPUT_PROPERTY | XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE
+                    | XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE | XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE);
+        }
+    }
+    xcb_flush(connection);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+#endif
+}
+
+X11DisplayProfiles::~X11DisplayProfiles()
+{
+    if (m_x11 && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+void X11DisplayProfiles::watch(std::function<void()> changed)
+{
+    m_changed = std::move(changed);
+    // Monitors coming, going or moving change which profile serves a pixel, on X11 and elsewhere.
+    const auto follow
+        = [this](QScreen* screen) { connect(screen, &QScreen::geometryChanged, this, &X11DisplayProfiles::notify); };
+    if (!qGuiApp)
+        return;
+    for (QScreen* screen : QGuiApplication::screens())
+        follow(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, follow](QScreen* screen) {
+        follow(screen);
+        notify();
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &X11DisplayProfiles::notify);
+}
+
+void X11DisplayProfiles::notify()
+{
+    if (m_changed)
+        m_changed();
+}
+
+std::vector<DisplayProfiles::Monitor> X11DisplayProfiles::monitors() const
+{
+    std::vector<Monitor> result;
+#ifdef TW_HAVE_XCB_RANDR
+    if (!m_x11)
+        return result;
+    xcb_connection_t* connection = m_x11->connection;
+    const auto rootProfile = [&](std::size_t index, Monitor& monitor) {
+        const std::size_t property = std::min(index, m_x11->rootProperties.size() - 1);
+        monitor.icc = ReadProfile(connection, XCB_NONE, m_x11->root, m_x11->rootProperties[property]);
+        if (!monitor.icc.isEmpty())
+            monitor.origin = QString::fromLatin1(AtomName(connection, m_x11->rootProperties[property]));
+    };
+    if (m_x11->randr) {
+        // RandR lists the monitors in the order the root window's numbered properties count them (the order
+        // Xinerama gives, the primary monitor first).
+        const Freed<xcb_randr_get_monitors_reply_t> reply { xcb_randr_get_monitors_reply(
+            connection, xcb_randr_get_monitors(connection, m_x11->root, 1), nullptr) };
+        if (reply) {
+            std::size_t index = 0;
+            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.reply); it.rem;
+                 xcb_randr_monitor_info_next(&it), ++index) {
+                const xcb_randr_monitor_info_t* info = it.data;
+                Monitor monitor;
+                monitor.area = QRect(info->x, info->y, info->width, info->height);
+                monitor.name = QString::fromLatin1(AtomName(connection, info->name));
+                const int outputs = xcb_randr_monitor_info_outputs_length(info);
+                if (outputs > 0) {
+                    monitor.icc = ReadProfile(
+                        connection, xcb_randr_monitor_info_outputs(info)[0], m_x11->root, m_x11->rootProperties[0]);
+                    if (!monitor.icc.isEmpty())
+                        monitor.origin = QStringLiteral("RandR output %1").arg(monitor.name);
+                }
+                if (monitor.icc.isEmpty())
+                    rootProfile(index, monitor);
+                result.push_back(std::move(monitor));
+            }
+        }
+    }
+    if (result.empty()) {
+        // One screen as the root window is.
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        Monitor monitor;
+        monitor.area = QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+        monitor.name = QStringLiteral("screen");
+        rootProfile(0, monitor);
+        result.push_back(std::move(monitor));
+    }
+    for (const Monitor& monitor : result)
+        qCDebug(lcProfiles, "monitor %s at %d,%d %dx%d: %s", qUtf8Printable(monitor.name), monitor.area.x(),
+            monitor.area.y(), monitor.area.width(), monitor.area.height(),
+            monitor.icc.isEmpty()
+                ? "no profile"
+                : qPrintable(QStringLiteral("%1 bytes from %2").arg(monitor.icc.size()).arg(monitor.origin)));
+#endif
+    return result;
+}
+
+bool X11DisplayProfiles::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+#ifdef TW_HAVE_XCB_RANDR
+    if (!m_x11 || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const uint8_t type = event->response_type & 0x7F;
+    if (type == XCB_PROPERTY_NOTIFY) {
+        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (property->window == m_x11->root && m_x11->isProfileProperty(property->atom))
+            notify();
+    } else if (m_x11->randr && type == m_x11->randrEvents + XCB_RANDR_NOTIFY) {
+        const auto* notice = reinterpret_cast<const xcb_randr_notify_event_t*>(event);
+        if (notice->subCode != XCB_RANDR_NOTIFY_OUTPUT_PROPERTY || notice->u.op.atom == m_x11->rootProperties[0])
+            notify();
+    } else if (m_x11->randr && type == m_x11->randrEvents + XCB_RANDR_SCREEN_CHANGE_NOTIFY) {
+        notify();
+    }
+#else
+    Q_UNUSED(eventType)
+    Q_UNUSED(message)
+#endif
+    // The toolkit still sees every event.
+    return false;
+}
+
+} // namespace tw::platform

@@ -1,0 +1,184 @@
+#include "core/DisplayProfile.h"
+#include "platform/ColorConversion.h"
+#include "sampling/ScreenSampler.h"
+#include "sampling/TargetPicture.h"
+#include "sampling/ZoomFrame.h"
+#include "tests/gui/MainWindowFixture.h"
+#include "tests/gui/SamplingHelpers.h"
+
+#include <QColorSpace>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+using namespace tw;
+using namespace tw::test;
+using Monitor = platform::DisplayProfiles::Monitor;
+
+namespace {
+
+const QString kProfiles = QStringLiteral("/usr/share/color/icc/colord/");
+
+QByteArray ProfileBytes(const QString& name)
+{
+    QFile file(kProfiles + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the core conversion gives a device colour through a profile: the numbers themselves are checked against
+// published figures in the core tests; here every path of the window must give the same.
+Picked Through(const QString& name, core::ColorValue device)
+{
+    const QByteArray icc = ProfileBytes(name);
+    const core::DisplayProfile::Loaded loaded = core::DisplayProfile::Load(
+        std::span(reinterpret_cast<const std::uint8_t*>(icc.constData()), static_cast<std::size_t>(icc.size())));
+    const core::Rgb rgb = core::SplitColor(device);
+    const core::ConvertedColor converted = core::ConvertPixels(*loaded.profile, std::span(&rgb, 1));
+    return { converted.color, converted.outsideSrgb ? std::optional(converted.srgb) : std::nullopt };
+}
+
+// The main window on a desktop of one colour, with the monitor's profile as the test sets it.
+struct Managed {
+    MainWindowFixture f;
+    ScreenSampler* s = Look(f.window).sampler();
+    QSize size = QGuiApplication::primaryScreen()->geometry().size();
+
+    explicit Managed(core::ColorValue device = core::MakeColor(200, 120, 80))
+    {
+        if (!QFile::exists(kProfiles + QStringLiteral("AdobeRGB1998.icc")))
+            return;
+        paint(device);
+    }
+    void paint(core::ColorValue device)
+    {
+        QImage desktop(size, QImage::Format_RGB32);
+        desktop.fill(platform::ToQColor(device));
+        f.fakes.screen.image = desktop;
+    }
+    void profile(const QString& name)
+    {
+        Monitor monitor = FakeDisplayProfiles::MonitorWith(QRect(QPoint(), size), QString(), QStringLiteral("DP-1"));
+        if (!name.isEmpty()) {
+            monitor.icc = name.startsWith(QLatin1Char('<')) ? name.toLatin1() : ProfileBytes(name);
+            monitor.origin = QStringLiteral("test");
+        }
+        f.fakes.displayProfiles.change({ monitor });
+    }
+    void drag()
+    {
+        f.fakes.screen.cursor = QPoint(40, 30);
+        Press(s->Picture1, Qt::LeftButton);
+        Move(s->Picture1, Qt::LeftButton);
+        Release(s->Picture1, Qt::LeftButton);
+    }
+    core::ColorValue color() { return f.window.colors().color(ColorSlot::One); }
+    QString note() const { return s->fraZoom->lblProfile->text(); }
+};
+
+} // namespace
+
+class ColorManagementTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        if (!QFile::exists(kProfiles + QStringLiteral("AdobeRGB1998.icc")))
+            QSKIP("colord-data's profiles are not installed (scripts/install-deps.sh installs them)");
+    }
+
+    // The frame names the profile of the monitor under the magnifier's point and what the picks give; a profile
+    // that cannot be used gives display values and says so; the pick follows.
+    void theFrameSaysWhatAPickGives_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("convert");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("converted");
+        QTest::newRow("none") << QString() << true << "No display profile" << false;
+        QTest::newRow("Adobe RGB") << "AdobeRGB1998.icc" << true
+                                   << "Display profile: Compatible with Adobe RGB (1998) — picks converted to sRGB"
+                                   << true;
+        QTest::newRow("display values")
+            << "AdobeRGB1998.icc" << false
+            << "Display profile: Compatible with Adobe RGB (1998) — picks are display values" << false;
+        QTest::newRow("garbage") << "<not a profile>" << true << "Display profile not usable — picks are display values"
+                                 << false;
+    }
+    void theFrameSaysWhatAPickGives()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, convert);
+        QFETCH(QString, note);
+        QFETCH(bool, converted);
+        Managed t;
+        t.profile(profile);
+        Look(t.f.window).action(convert ? "mnuCM0" : "mnuCM1")->trigger();
+        t.drag();
+        QCOMPARE(t.note(), note);
+        const core::ColorValue device = core::MakeColor(200, 120, 80);
+        QCOMPARE(t.color(), converted ? Through(QStringLiteral("AdobeRGB1998.icc"), device).color : device);
+        QVERIFY(t.f.fakes.prompter.prompts.isEmpty());
+    }
+
+    // The choice is kept at once, the menu shows it, and a new window starts with it.
+    void theChoiceIsSaved()
+    {
+        Managed t;
+        QVERIFY(Look(t.f.window).action("mnuCM0")->isChecked());
+        Look(t.f.window).action("mnuCM1")->trigger();
+        QVERIFY(Look(t.f.window).action("mnuCM1")->isChecked());
+        QCOMPARE(
+            t.f.fakes.settings.read(QStringLiteral("Main"), QStringLiteral("convertpicks")), QStringLiteral("False"));
+    }
+
+    // The desktop's colour manager changes the profile: the next pick goes through the new one, and the frame says so.
+    void aChangedProfileServesTheNextPick()
+    {
+        Managed t;
+        const core::ColorValue device = core::MakeColor(200, 120, 80);
+        t.profile(QStringLiteral("AdobeRGB1998.icc"));
+        t.drag();
+        QCOMPARE(t.color(), Through(QStringLiteral("AdobeRGB1998.icc"), device).color);
+        t.profile(QStringLiteral("SwappedRedAndGreen.icc"));
+        QVERIFY(t.note().contains(QStringLiteral("picks converted to sRGB")));
+        t.drag();
+        QCOMPARE(t.color(), Through(QStringLiteral("SwappedRedAndGreen.icc"), device).color);
+        t.profile(QString());
+        t.drag();
+        QCOMPARE(t.color(), device);
+    }
+
+    // A pick outside sRGB becomes the nearest sRGB colour, keeps what it was, and the frame says so; a colour typed
+    // afterwards is the user's own and has nothing to keep.
+    void aColourOutsideSrgbKeepsWhatItWas()
+    {
+        const core::ColorValue green = core::MakeColor(0, 255, 0);
+        Managed t(green);
+        t.profile(QStringLiteral("AdobeRGB1998.icc"));
+        t.drag();
+        const Picked expected = Through(QStringLiteral("AdobeRGB1998.icc"), green);
+        QVERIFY(expected.unmapped);
+        QCOMPARE(t.color(), expected.color);
+        QVERIFY(t.f.window.colors().unmapped(ColorSlot::One));
+        QVERIFY(t.note().contains(QStringLiteral("outside sRGB")));
+        t.f->setColor(QStringLiteral("255"), false);
+        QVERIFY(!t.f.window.colors().unmapped(ColorSlot::One));
+        QVERIFY(!t.note().contains(QStringLiteral("outside sRGB")));
+    }
+
+    // The magnifier's click takes the pixel it shows through the same profile as the drag.
+    void theMagnifierClickIsConvertedToo()
+    {
+        Managed t;
+        t.profile(QStringLiteral("AdobeRGB1998.icc"));
+        t.drag();
+        t.f->setColor(QStringLiteral("0"), false);
+        t.s->picZoom_MouseDown(Qt::LeftButton, QPoint(88, 88));
+        QCOMPARE(t.color(), Through(QStringLiteral("AdobeRGB1998.icc"), core::MakeColor(200, 120, 80)).color);
+    }
+};
+
+QTEST_MAIN(ColorManagementTest)
+#include "ColorManagementTest.moc"
