@@ -97,8 +97,9 @@ void BM_MainWindowHistory(benchmark::State& state)
         return;
     }
     tw::test::FakeServices fakes;
-    tw::MainWindow window({ fakes.prompter, fakes.systemColors, *store, fakes.clipboard, fakes.screen,
-        fakes.fileDialogs, fakes.tray, fakes.colorDialog, fakes.associations, fakes.shell, fakes.portal });
+    tw::MainWindow window(
+        { fakes.prompter, fakes.systemColors, *store, fakes.clipboard, fakes.screen, fakes.fileDialogs, fakes.tray,
+            fakes.colorDialog, fakes.associations, fakes.shell, fakes.portal, fakes.displayProfiles });
     window.continueFormLoad();
     tw::core::ColorValue color = 0;
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 #include "bench/QtBenchmarkMain.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/qt/QtScreen.h"
+#include "sampling/PickPipeline.h"
 #include "sampling/ScreenSampler.h"
 #include "sampling/TargetPicture.h"
 #include "sampling/ZoomFrame.h"
@@ -11,6 +12,7 @@
 #include "tests/gui/SamplingHelpers.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QScreen>
 #include <benchmark/benchmark.h>
 
@@ -52,6 +54,37 @@ void BM_LiveDragStep(benchmark::State& state)
 }
 BENCHMARK(BM_LiveDragStep)->Arg(25)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
+// One pick through the pipeline from a picture of the screen: the single pixel and the 9 x 9 mean, each with the
+// display's values (argument 0) and converted from a monitor's Adobe RGB profile to sRGB (argument 1).
+void BM_PipelinePick(benchmark::State& state)
+{
+    const QImage picture = ScreenPicture(1920, 1080);
+    QFile file(QStringLiteral("/usr/share/color/icc/colord/AdobeRGB1998.icc"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("colord-data's profiles are not installed");
+        return;
+    }
+    const QByteArray icc = file.readAll();
+    const tw::core::DisplayProfile::Loaded loaded = tw::core::DisplayProfile::Load(
+        std::span(reinterpret_cast<const std::uint8_t*>(icc.constData()), static_cast<std::size_t>(icc.size())));
+    tw::PickPipeline pipeline;
+    pipeline.setAverage(static_cast<int>(state.range(0)));
+    if (state.range(1) != 0)
+        pipeline.setProfiles([&loaded](QPoint) { return loaded.profile.get(); });
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 997;
+        benchmark::DoNotOptimize(pipeline.pick(picture, QPoint(300 + step, 200 + step % 677)));
+    }
+}
+BENCHMARK(BM_PipelinePick)
+    ->Args({ 1, 0 })
+    ->Args({ 1, 1 })
+    ->Args({ 9, 0 })
+    ->Args({ 9, 1 })
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3);
+
 bool ScreenReadable()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -63,7 +96,8 @@ struct OnRealScreen {
     tw::test::FakeServices fakes;
     tw::platform::QtScreen screen;
     tw::MainWindow window { { fakes.prompter, fakes.systemColors, fakes.settings, fakes.clipboard, screen,
-        fakes.fileDialogs, fakes.tray, fakes.colorDialog, fakes.associations, fakes.shell, fakes.portal } };
+        fakes.fileDialogs, fakes.tray, fakes.colorDialog, fakes.associations, fakes.shell, fakes.portal,
+        fakes.displayProfiles } };
     OnRealScreen()
     {
         window.continueFormLoad();

@@ -19,7 +19,7 @@ display -window root "$home/screen.png" || true
 # The colour a profile gives the device value, in sRGB, relative colorimetric with black-point compensation.
 reference() { # profile
     convert -size 1x1 xc:"$device" -profile "$1" -intent Relative -black-point-compensation \
-        -profile "$profiles/sRGB.icc" -format '#%[hex:p{0,0}]' info: | tr 'A-F' 'a-f'
+        -profile "$profiles/sRGB.icc" -depth 8 -format '#%[hex:p{0,0}]' info: | tr 'A-F' 'a-f'
 }
 # True when two #rrggbb colours differ by at most one in each channel.
 close_to() { # a b

@@ -1,5 +1,6 @@
 #include "core/DisplayProfile.h"
 #include "platform/ColorConversion.h"
+#include "sampling/FrozenPick.h"
 #include "sampling/ScreenSampler.h"
 #include "sampling/TargetPicture.h"
 #include "sampling/ZoomFrame.h"
@@ -177,6 +178,37 @@ private Q_SLOTS:
         t.f->setColor(QStringLiteral("0"), false);
         t.s->picZoom_MouseDown(Qt::LeftButton, QPoint(88, 88));
         QCOMPARE(t.color(), Through(QStringLiteral("AdobeRGB1998.icc"), core::MakeColor(200, 120, 80)).color);
+    }
+
+    // A desktop's picture (a Wayland portal's) that carries the profile of its monitors is converted through it,
+    // whatever the X server says; with Display Values it is taken as it is.
+    void aPortalPictureConvertsThroughItsOwnProfile_data()
+    {
+        QTest::addColumn<bool>("convert");
+        QTest::newRow("converted") << true;
+        QTest::newRow("display values") << false;
+    }
+    void aPortalPictureConvertsThroughItsOwnProfile()
+    {
+        QFETCH(bool, convert);
+        const core::ColorValue device = core::MakeColor(200, 120, 80);
+        Managed t(device);
+        Look(t.f.window).action(convert ? "mnuCM0" : "mnuCM1")->trigger();
+        QImage picture = t.f.fakes.screen.image;
+        picture.setColorSpace(QColorSpace::fromIccProfile(ProfileBytes(QStringLiteral("AdobeRGB1998.icc"))));
+        QVERIFY(picture.colorSpace().isValid());
+        t.f.fakes.screen.portalOnly = true;
+        t.f.fakes.screen.image = QImage();
+        Press(t.s->Picture1, Qt::LeftButton);
+        Release(t.s->Picture1, Qt::LeftButton);
+        platform::ScreenshotPortal::Result taken;
+        taken.outcome = platform::ScreenshotPortal::Outcome::Taken;
+        taken.image = picture;
+        t.f.fakes.portal.answer(taken);
+        FrozenPick* pick = t.s->frozenPick();
+        QVERIFY(pick);
+        QTest::keyClick(pick->windows().front(), Qt::Key_Return);
+        QCOMPARE(t.color(), convert ? Through(QStringLiteral("AdobeRGB1998.icc"), device).color : device);
     }
 };
 

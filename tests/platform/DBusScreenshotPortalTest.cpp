@@ -1,6 +1,7 @@
 #include "platform/qt/DBusScreenshotPortal.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDateTime>
@@ -202,6 +203,43 @@ private Q_SLOTS:
         // A desktop with fewer pixels cannot have made it.
         QVERIFY(tw::platform::DecodeDesktopPicture(file, qint64(6000) * 6000 - 1).isNull());
         QVERIFY(tw::platform::DecodeDesktopPicture("not a picture", qint64(6000) * 6000).isNull());
+    }
+
+    // A picture keeps the profile its file embeds (the monitors'), and nothing else: the gamma and primaries a PNG
+    // states without a profile are no monitor's profile. A broken chunk list is read as no profile.
+    void onlyAnEmbeddedProfileGivesThePictureAColourSpace()
+    {
+        const auto png = [](const QImage& image) {
+            QByteArray file;
+            QBuffer buffer(&file);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return file;
+        };
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 120, 80));
+        QImage withProfile = picture;
+        withProfile.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+        const QByteArray embedded = png(withProfile);
+        QVERIFY(embedded.contains("iCCP"));
+        QVERIFY(tw::platform::DecodeDesktopPicture(embedded, 64).colorSpace().isValid());
+
+        // The gamma and primaries of sRGB, as image tools write them into a PNG.
+        QByteArray stated = png(picture);
+        const QByteArray gama = QByteArray::fromHex("00000004"
+                                                    "67414d41"
+                                                    "0000b18f"
+                                                    "0bfc6105");
+        stated.insert(33, gama);
+        QVERIFY(!tw::platform::DecodeDesktopPicture(stated, 64).colorSpace().isValid());
+        QCOMPARE(tw::platform::DecodeDesktopPicture(stated, 64).pixel(3, 3), qRgb(200, 120, 80));
+
+        QVERIFY(tw::platform::PngWithoutIccProfile(png(picture)));
+        QVERIFY(!tw::platform::PngWithoutIccProfile(embedded));
+        QVERIFY(!tw::platform::PngWithoutIccProfile("not a picture"));
+        QByteArray broken = embedded.left(40);
+        broken[33] = char(0xFF); // a chunk length beyond the file
+        QVERIFY(tw::platform::PngWithoutIccProfile(broken));
     }
 
     void withoutAPortalTheServiceIsMissing()

@@ -377,7 +377,7 @@ private Q_SLOTS:
             platform::SettingsStore& real = store;
             MainWindow window({ services.prompter, services.systemColors, real, services.clipboard, services.screen,
                 services.fileDialogs, services.tray, services.colorDialog, services.associations, services.shell,
-                services.portal });
+                services.portal, services.displayProfiles });
             window.continueFormLoad();
             QSignalSpy startUp(&window, &MainWindow::startUpFinished);
             window.show();

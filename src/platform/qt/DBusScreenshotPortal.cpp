@@ -3,6 +3,7 @@
 #include "platform/ColorConversion.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -231,6 +232,29 @@ qint64 LargestDesktopPixels()
     return std::max({ added, drawn, qint64(1920) * 1080 });
 }
 
+bool PngWithoutIccProfile(const QByteArray& file)
+{
+    static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+    if (!file.startsWith(QByteArray::fromRawData(kSignature, 8)))
+        return false;
+    // Chunks: a 4-byte big-endian length, a 4-byte type, the data and a 4-byte check; the profile comes before the
+    // first image data.
+    qsizetype at = 8;
+    while (at + 8 <= file.size()) {
+        const auto byte = [&](qsizetype i) { return quint32(quint8(file[at + i])); };
+        const quint32 length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        const QByteArray type = file.mid(at + 4, 4);
+        if (type == "iCCP")
+            return false;
+        if (type == "IDAT" || type == "IEND")
+            return true;
+        if (length > quint32(file.size()))
+            return true;
+        at += 12 + qsizetype(length);
+    }
+    return true;
+}
+
 QImage DecodeDesktopPicture(const QByteArray& file, qint64 largestPixels)
 {
     QBuffer buffer;
@@ -248,6 +272,10 @@ QImage DecodeDesktopPicture(const QByteArray& file, qint64 largestPixels)
     QImageReader::setAllocationLimit(std::max(previous, int(needed)));
     QImage image = reader.read();
     QImageReader::setAllocationLimit(previous);
+    // Only a profile the desktop embedded tells how its monitors show their values: the gamma and primaries many
+    // tools write into every PNG describe sRGB loosely and would shift every pick by a step.
+    if (PngWithoutIccProfile(file))
+        image.setColorSpace(QColorSpace());
     return image;
 }
 

@@ -139,3 +139,45 @@ wait_for_window_gone '^Pick a Color$'
 negative=$(((255 - (2345 & 255)) + 256 * (255 - (677 & 255)) + 65536 * (255 - (((2345 >> 8) << 4) | (677 >> 8)))))
 expect_picked "the portal picture's pixel" "$negative"
 echo "portal: picked (2345, 677) of the portal's picture"
+
+# 4. Each monitor its own profile, as a colour manager publishes them on the root window (_ICC_PROFILE for the
+# first monitor, _ICC_PROFILE_1 for the second): the same device colour picked on each gives that monitor's
+# conversion to sRGB, as an independent conversion (ImageMagick's) gives it.
+stop_program
+profiles=/usr/share/color/icc/colord
+xrandr --output DUMMY0 --primary
+convert -size 3200x1080 xc:'#c87850' "$home/flat.png"
+display -window root "$home/flat.png" || true
+"${TW_ICC_PROPERTY:?the path of icc_property}" _ICC_PROFILE "$profiles/AdobeRGB1998.icc"
+"$TW_ICC_PROPERTY" _ICC_PROFILE_1 "$profiles/SwappedRedAndGreen.icc"
+reference() { # profile
+    convert -size 1x1 xc:'#c87850' -profile "$1" -intent Relative -black-point-compensation \
+        -profile "$profiles/sRGB.icc" -depth 8 -format '#%[hex:p{0,0}]' info: | tr 'A-F' 'a-f'
+}
+close_to() { # a b: at most one apart in each channel
+    local a=${1#\#} b=${2#\#} i d
+    for i in 0 2 4; do
+        d=$((16#${a:$i:2} - 16#${b:$i:2}))
+        [ "${d#-}" -le 1 ] || return 1
+    done
+}
+pick_at() { # x y
+    xdotool mousemove --sync "$1" "$2"
+    "$program" --pick --format hex >"$home/out" 2>"$home/err" &
+    pid=$!
+    wait_for_window '^Pick a Color$' >/dev/null
+    xdotool mousemove --sync "$1" "$2" click 1
+    wait_until 10 "--pick to end" process_ended "$pid"
+    wait "$pid" || { echo "--pick at $1,$2 failed: $(cat "$home/err")" >&2; exit 1; }
+    pid=
+    cat "$home/out"
+}
+for case in "100 100 $profiles/AdobeRGB1998.icc" "2400 500 $profiles/SwappedRedAndGreen.icc"; do
+    read -r x y profile <<<"$case"
+    got=$(pick_at "$x" "$y")
+    want=$(reference "$profile")
+    close_to "$got" "$want" || { echo "--pick at $x,$y gave $got, not $want ($profile)" >&2; exit 1; }
+done
+"$TW_ICC_PROPERTY" _ICC_PROFILE
+"$TW_ICC_PROPERTY" _ICC_PROFILE_1
+echo "profiles: the same device colour converts through each monitor's own profile"
