@@ -41,7 +41,7 @@ WebSection::WebSection(WorkingColors& colors, Options& options, Services service
         if (option == Option::WebSection) {
             m_toggle->setChecked(value != 0);
             layOut();
-        } else if (option >= Option::CssRow0 && option <= Option::CssRow7 && m_css) {
+        } else if (option >= Option::CssRow0 && option <= Option::CssRow9 && m_css) {
             m_css->layOut();
         }
     });

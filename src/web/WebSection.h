@@ -20,7 +20,7 @@ class WorkingColors;
 // The section below the code frames with the contrast of the two colours, their CSS notations and the user's
 // templates. "Contrast && CSS" shows or hides it as "Expand" does the slides: the window grows by it. Hidden
 // at first; the choice is the option WebSection. The section's widgets are made the first time it
-// is shown. The CSS rows' items of the visible-rows menu are views of the options CssRow0..CssRow7.
+// is shown. The CSS rows' items of the visible-rows menu are views of the options CssRow0..CssRow9.
 class WebSection : public QObject {
     Q_OBJECT
 public:
