@@ -130,6 +130,9 @@ X11DisplayProfiles::X11DisplayProfiles()
     }
     xcb_flush(connection);
     QCoreApplication::instance()->installNativeEventFilter(this);
+    // colord's answers come later, and are heard as the X server's changes are.
+    m_colord.watch([this] { notify(); });
+    lookUpColord();
 #endif
 }
 
@@ -160,6 +163,27 @@ void X11DisplayProfiles::notify()
 {
     if (m_changed)
         m_changed();
+}
+
+void X11DisplayProfiles::lookUpColord()
+{
+#ifdef TW_HAVE_XCB_RANDR
+    // colord knows a monitor by its RandR output's name; without RandR there is none to ask for.
+    QStringList names;
+    if (m_x11 && m_x11->randr) {
+        xcb_connection_t* connection = m_x11->connection;
+        const Freed<xcb_randr_get_monitors_reply_t> reply { xcb_randr_get_monitors_reply(
+            connection, xcb_randr_get_monitors(connection, m_x11->root, 1), nullptr) };
+        if (reply)
+            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.reply); it.rem;
+                 xcb_randr_monitor_info_next(&it))
+                names.push_back(QString::fromLatin1(AtomName(connection, it.data->name)));
+    }
+    if (names == m_colordNames)
+        return;
+    m_colordNames = names;
+    m_colord.lookUp(names);
+#endif
 }
 
 std::vector<DisplayProfiles::Monitor> X11DisplayProfiles::monitors() const
@@ -197,6 +221,11 @@ std::vector<DisplayProfiles::Monitor> X11DisplayProfiles::monitors() const
                 }
                 if (monitor.icc.isEmpty())
                     rootProfile(index, monitor);
+                if (monitor.icc.isEmpty()) {
+                    monitor.icc = m_colord.profile(monitor.name);
+                    if (!monitor.icc.isEmpty())
+                        monitor.origin = QStringLiteral("colord");
+                }
                 result.push_back(std::move(monitor));
             }
         }
@@ -233,9 +262,14 @@ bool X11DisplayProfiles::nativeEventFilter(const QByteArray& eventType, void* me
             notify();
     } else if (m_x11->randr && type == m_x11->randrEvents + XCB_RANDR_NOTIFY) {
         const auto* notice = reinterpret_cast<const xcb_randr_notify_event_t*>(event);
-        if (notice->subCode != XCB_RANDR_NOTIFY_OUTPUT_PROPERTY || notice->u.op.atom == m_x11->rootProperties[0])
+        if (notice->subCode != XCB_RANDR_NOTIFY_OUTPUT_PROPERTY) {
+            lookUpColord();
             notify();
+        } else if (notice->u.op.atom == m_x11->rootProperties[0]) {
+            notify();
+        }
     } else if (m_x11->randr && type == m_x11->randrEvents + XCB_RANDR_SCREEN_CHANGE_NOTIFY) {
+        lookUpColord();
         notify();
     }
 #else

@@ -1,0 +1,181 @@
+#include "platform/qt/ColordProfiles.h"
+
+#include "core/DisplayProfile.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using tw::platform::ColordProfiles;
+
+namespace {
+
+const QString kAdobe = QStringLiteral("/usr/share/color/icc/colord/AdobeRGB1998.icc");
+const QString kSrgb = QStringLiteral("/usr/share/color/icc/colord/sRGB.icc");
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Asks a stand-in colord on a private bus of the test's own, which this process and the stand-in take for the
+// system bus: no colord and no system bus of the machine is needed or touched.
+class ColordProfilesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFile::exists(kAdobe) && QFile::exists(kSrgb), "colord's profiles (package colord-data) are needed");
+        m_bus.setProgram(QStringLiteral("dbus-daemon"));
+        m_bus.setArguments(
+            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address") });
+        m_bus.start();
+        QVERIFY2(m_bus.waitForStarted(), "dbus-daemon (package dbus-daemon) is needed");
+        QTRY_VERIFY(m_bus.canReadLine());
+        const QByteArray address = m_bus.readLine().trimmed();
+        QVERIFY(!address.isEmpty());
+        // Set before the first use of the system bus in this process, and inherited by the stand-in.
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
+        QVERIFY(QDBusConnection::systemBus().isConnected());
+
+        // A pipe nobody writes to, a link to a real profile, and a file one byte larger than any profile taken.
+        QVERIFY(m_files.isValid());
+        QVERIFY(::mkfifo(QFile::encodeName(file("pipe")).constData(), 0600) == 0);
+        QVERIFY(QFile::link(kAdobe, file("link.icc")));
+        QFile large(file("large.icc"));
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.write(Contents(kAdobe)) > 0);
+        QVERIFY(large.resize(static_cast<qint64>(tw::core::kMaxProfileBytes) + 1));
+    }
+
+    void cleanupTestCase()
+    {
+        m_bus.kill();
+        m_bus.waitForFinished();
+    }
+
+    // Only DP-1 is known to the stand-in; each row is the state it answers in and the file whose bytes the monitor
+    // ends with (none: no profile). Whatever colord answers, every question is answered, and nothing waits on a
+    // file that never ends.
+    void eachMonitorGetsTheProfileFileColordNames_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("found") << "file:" + kAdobe << kAdobe;
+        QTest::newRow("no such device") << QStringLiteral("absent") << QString();
+        QTest::newRow("a device without profiles") << QStringLiteral("no-profiles") << QString();
+        QTest::newRow("a file that is not there") << "file:" + file("missing.icc") << QString();
+        QTest::newRow("a relative file name") << QStringLiteral("file:AdobeRGB1998.icc") << QString();
+        QTest::newRow("an endless device") << QStringLiteral("file:/dev/zero") << QString();
+        QTest::newRow("a pipe") << "file:" + file("pipe") << QString();
+        QTest::newRow("a link") << "file:" + file("link.icc") << QString();
+        QTest::newRow("a file larger than any profile") << "file:" + file("large.icc") << QString();
+        QTest::newRow("a folder") << QStringLiteral("file:/usr/share/color/icc/colord") << QString();
+        QTest::newRow("the device as a string") << QStringLiteral("device-type") << QString();
+        QTest::newRow("the profiles as strings") << QStringLiteral("profiles-type") << QString();
+        QTest::newRow("the file name as a number") << QStringLiteral("filename-type") << QString();
+        QTest::newRow("the file name not in a variant") << QStringLiteral("unwrapped") << QString();
+    }
+    void eachMonitorGetsTheProfileFileColordNames()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, expected);
+        QProcess colord;
+        startColord(colord, state);
+        ColordProfiles profiles;
+        int changes = 0;
+        profiles.watch([&] { ++changes; });
+        profiles.lookUp({ QStringLiteral("DP-1"), QStringLiteral("HDMI-1") });
+        QVERIFY(profiles.lookingUp());
+        QTRY_VERIFY_WITH_TIMEOUT(!profiles.lookingUp(), 5000);
+        const QByteArray bytes = expected.isEmpty() ? QByteArray() : Contents(expected);
+        QVERIFY(expected.isEmpty() || !bytes.isEmpty());
+        QCOMPARE(profiles.profile(QStringLiteral("DP-1")), bytes);
+        QVERIFY(profiles.profile(QStringLiteral("HDMI-1")).isEmpty());
+        // Only a profile found is a change from having none.
+        QCOMPARE(changes, expected.isEmpty() ? 0 : 1);
+        stopColord(colord);
+    }
+
+    // colord announces each change of the device; the monitor's profile follows it, and a monitor no longer
+    // looked up is forgotten.
+    void theProfileFollowsColordsChanges()
+    {
+        QProcess colord;
+        startColord(colord, "file:" + kAdobe);
+        ColordProfiles profiles;
+        int changes = 0;
+        profiles.watch([&] { ++changes; });
+        profiles.lookUp({ QStringLiteral("DP-1") });
+        QTRY_COMPARE_WITH_TIMEOUT(changes, 1, 5000);
+        QCOMPARE(profiles.profile(QStringLiteral("DP-1")), Contents(kAdobe));
+
+        colord.write(("file:" + kSrgb + "\n").toUtf8());
+        QTRY_COMPARE_WITH_TIMEOUT(changes, 2, 5000);
+        QCOMPARE(profiles.profile(QStringLiteral("DP-1")), Contents(kSrgb));
+
+        colord.write("absent\n");
+        QTRY_COMPARE_WITH_TIMEOUT(changes, 3, 5000);
+        QVERIFY(profiles.profile(QStringLiteral("DP-1")).isEmpty());
+
+        colord.write(("file:" + kAdobe + "\n").toUtf8());
+        QTRY_COMPARE_WITH_TIMEOUT(changes, 4, 5000);
+        QCOMPARE(profiles.profile(QStringLiteral("DP-1")), Contents(kAdobe));
+
+        profiles.lookUp({ QStringLiteral("HDMI-1") });
+        QCOMPARE(changes, 5);
+        QVERIFY(profiles.profile(QStringLiteral("DP-1")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!profiles.lookingUp(), 5000);
+        stopColord(colord);
+    }
+
+    void withoutColordNoMonitorHasAProfile()
+    {
+        ColordProfiles profiles;
+        int changes = 0;
+        profiles.watch([&] { ++changes; });
+        profiles.lookUp({ QStringLiteral("DP-1") });
+        QTRY_VERIFY_WITH_TIMEOUT(!profiles.lookingUp(), 5000);
+        QVERIFY(profiles.profile(QStringLiteral("DP-1")).isEmpty());
+        QCOMPARE(changes, 0);
+    }
+
+private:
+    QString file(const char* name) const { return m_files.filePath(QString::fromLatin1(name)); }
+
+    void startColord(QProcess& colord, const QString& state)
+    {
+        colord.setProgram(QStringLiteral(TW_COLORD_HELPER));
+        colord.setArguments({ state });
+        colord.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        colord.start();
+        QVERIFY(colord.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(colord.canReadLine(), 5000);
+        QCOMPARE(colord.readLine().trimmed(), QByteArray("ready"));
+    }
+
+    void stopColord(QProcess& colord)
+    {
+        colord.closeWriteChannel();
+        if (!colord.waitForFinished(3000))
+            colord.kill();
+        // The bus lets go of the name once it notices the stand-in is gone.
+        QTRY_VERIFY(!QDBusConnection::systemBus().interface()->isServiceRegistered(
+            QStringLiteral("org.freedesktop.ColorManager")));
+    }
+
+    QProcess m_bus;
+    QTemporaryDir m_files;
+};
+
+QTEST_MAIN(ColordProfilesTest)
+#include "ColordProfilesTest.moc"
