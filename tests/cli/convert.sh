@@ -110,8 +110,9 @@ expect_misuse "--contrast needs two color codes: the text's and the background's
 expect_misuse "--contrast takes its two codes and nothing else" -- --contrast '#777' white --format hex
 expect_misuse "option '--format' takes json or one of the names --help lists, not 'cmyk'" -- --convert red --format cmyk
 expect_misuse "option '--format' works only with --convert or --pick" -- --format hex
-expect_misuse "--pick takes only --format" -- --pick --convert red
-expect_misuse "--pick takes only --format" -- --pick a.tcpc
+expect_misuse "--pick takes only --format and --display-values" -- --pick --convert red
+expect_misuse "--pick takes only --format and --display-values" -- --pick a.tcpc
+expect_misuse "option '--display-values' works only with --pick" -- --convert red --display-values
 expect_misuse "option '--format' takes json or one of the names --help lists, not 'cmyk'" -- --pick --format cmyk
 
 # The templates the user keeps in the window's settings are formats too; one with a malformed pattern is not.

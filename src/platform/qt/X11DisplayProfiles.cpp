@@ -217,6 +217,7 @@ std::vector<DisplayProfiles::Monitor> X11DisplayProfiles::monitors() const
                     monitor.icc = ReadProfile(
                         connection, xcb_randr_monitor_info_outputs(info)[0], m_x11->root, m_x11->rootProperties[0]);
                     if (!monitor.icc.isEmpty())
+                        // Where the profile came from, for the log: not for translation.
                         monitor.origin = QStringLiteral("RandR output %1").arg(monitor.name);
                 }
                 if (monitor.icc.isEmpty())
