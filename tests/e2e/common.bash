@@ -195,7 +195,8 @@ start_window_manager_and_tray() {
     wait_until 10 "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
     trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
     helpers+=($!)
-    wait_for_window '^panel$' >/dev/null
+    # trayer maps its panel late on a loaded machine.
+    wait_for_window '^panel$' 30 >/dev/null
     local width
     read -r width _ < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
     icon_x=$((width - 12))
