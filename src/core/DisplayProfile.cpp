@@ -200,12 +200,17 @@ void DisplayProfile::toLinearSrgb(std::span<const Rgb> device, std::span<Triple>
 ConvertedColor ConvertPixels(const DisplayProfile& profile, std::span<const Rgb> pixels)
 {
     assert(!pixels.empty());
-    std::vector<Triple> linear(pixels.size());
-    profile.toLinearSrgb(pixels, linear);
+    // A pick's square is at most 9 x 9 pixels: converted in pieces of that size, on the stack, since every move of a
+    // drag comes here.
+    std::array<Triple, 81> linear {};
     Triple sum {};
-    for (const Triple& pixel : linear) {
-        for (std::size_t c = 0; c < 3; ++c) {
-            sum[c] += pixel[c];
+    for (std::size_t start = 0; start < pixels.size(); start += linear.size()) {
+        const std::size_t count = std::min(linear.size(), pixels.size() - start);
+        profile.toLinearSrgb(pixels.subspan(start, count), std::span(linear.data(), count));
+        for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                sum[c] += linear[i][c];
+            }
         }
     }
     const auto count = static_cast<double>(pixels.size());

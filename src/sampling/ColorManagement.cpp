@@ -47,21 +47,48 @@ ColorManagement::ColorManagement(
         reload();
         Q_EMIT changed();
     });
-    follow(Option::ConvertPicks);
+    followChoice();
     connect(&m_options, &Options::changed, this, [this](Option option, int) {
         if (option != Option::ConvertPicks)
             return;
-        follow(option);
+        followChoice();
         Q_EMIT changed();
     });
 }
 
-void ColorManagement::follow(Option option)
+void ColorManagement::followChoice()
 {
-    if (m_options.isOn(option))
+    if (m_options.isOn(Option::ConvertPicks))
         m_pipeline.setProfiles([this](QPoint displayPixel) { return profileAt(displayPixel); });
     else
         m_pipeline.setProfiles({});
+    describe();
+}
+
+void ColorManagement::describe()
+{
+    const bool converts = m_options.isOn(Option::ConvertPicks);
+    for (MonitorProfile& monitor : m_monitors) {
+        if (!monitor.hasProfile) {
+            monitor.note = monitor.outsideNote = tr("No display profile");
+            continue;
+        }
+        if (!monitor.loaded.profile) {
+            monitor.note = monitor.outsideNote = tr("Display profile not usable — picks are display values");
+            continue;
+        }
+        const QString name = monitor.loaded.profile->name().empty()
+            ? monitor.monitorName
+            : QString::fromStdString(monitor.loaded.profile->name());
+        if (!converts) {
+            monitor.note = monitor.outsideNote = tr("Display profile: %1 — picks are display values").arg(name);
+            continue;
+        }
+        monitor.note = tr("Display profile: %1 — picks converted to sRGB").arg(name);
+        monitor.outsideNote = tr("Display profile: %1 — picks converted to sRGB; this color lies outside sRGB and "
+                                 "is shown as the nearest sRGB color")
+                                  .arg(name);
+    }
 }
 
 void ColorManagement::reload()
@@ -86,6 +113,7 @@ void ColorManagement::reload()
         monitors.push_back(std::move(entry));
     }
     m_monitors = std::move(monitors);
+    describe();
 }
 
 const ColorManagement::MonitorProfile* ColorManagement::monitorAt(QPoint displayPixel) const
@@ -105,20 +133,9 @@ const core::DisplayProfile* ColorManagement::profileAt(QPoint displayPixel) cons
 QString ColorManagement::noteAt(QPoint displayPixel, bool outsideSrgb) const
 {
     const MonitorProfile* monitor = monitorAt(displayPixel);
-    if (!monitor || !monitor->hasProfile)
+    if (!monitor)
         return tr("No display profile");
-    if (!monitor->loaded.profile)
-        return tr("Display profile not usable — picks are display values");
-    const QString name = monitor->loaded.profile->name().empty()
-        ? monitor->monitorName
-        : QString::fromStdString(monitor->loaded.profile->name());
-    if (!m_options.isOn(Option::ConvertPicks))
-        return tr("Display profile: %1 — picks are display values").arg(name);
-    if (outsideSrgb)
-        return tr("Display profile: %1 — picks converted to sRGB; this color lies outside sRGB and is shown as "
-                  "the nearest sRGB color")
-            .arg(name);
-    return tr("Display profile: %1 — picks converted to sRGB").arg(name);
+    return outsideSrgb ? monitor->outsideNote : monitor->note;
 }
 
 } // namespace tw

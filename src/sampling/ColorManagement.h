@@ -16,7 +16,6 @@ class DisplayProfiles;
 namespace tw {
 
 class Options;
-enum class Option;
 class PickPipeline;
 
 // Colour-managed picking: each monitor's profile, read once each time the desktop changes it, and the pipeline
@@ -43,10 +42,15 @@ private:
         QString monitorName;
         core::DisplayProfile::Loaded loaded;
         bool hasProfile = false; // the desktop gave one, usable or not
+        // What the magnifier's frame says of the monitor, for a colour inside sRGB and outside it: written when the
+        // monitors or the choice change, not at every move of a drag.
+        QString note;
+        QString outsideNote;
     };
     const MonitorProfile* monitorAt(QPoint displayPixel) const;
     void reload();
-    void follow(Option option);
+    void followChoice();
+    void describe();
 
     Options& m_options;
     platform::DisplayProfiles& m_profiles;

@@ -195,11 +195,8 @@ void MiniPicker::cmdDone_Click()
 {
     // Whether a colour was picked is known as such: a pick that happens to equal the empty colour is still
     // handed over.
-    if (m_picked) {
-        TakeOptions options;
-        options.unmapped = m_picked->unmapped;
-        m_colors.take(blnColor2 ? ColorSlot::Two : ColorSlot::One, m_picked->color, options);
-    }
+    if (m_picked)
+        TakePicked(m_colors, blnColor2 ? ColorSlot::Two : ColorSlot::One, *m_picked);
     close();
 }
 

@@ -6,7 +6,7 @@
 #include <QColorSpace>
 #include <QImage>
 
-#include <vector>
+#include <array>
 
 namespace tw {
 
@@ -27,6 +27,12 @@ namespace {
 
 } // namespace
 
+void TakePicked(WorkingColors& colors, ColorSlot slot, const Picked& picked, TakeOptions options)
+{
+    options.unmapped = picked.unmapped;
+    colors.take(slot, picked.color, options);
+}
+
 void PickPipeline::setAverage(int size)
 {
     m_average = core::IsAverageSize(size) ? size : 1;
@@ -34,24 +40,16 @@ void PickPipeline::setAverage(int size)
 
 std::optional<Picked> PickPipeline::pick(Snapshot& snapshot, QPoint devicePixel) const
 {
-    const core::DisplayProfile* profile = m_profiles ? m_profiles(snapshot.origin() + devicePixel) : nullptr;
-    if (!profile) {
-        const std::optional<core::ColorValue> color = snapshot.average(devicePixel, m_average);
-        return color ? std::optional(Plain(*color)) : std::nullopt;
-    }
     if (!QRect(QPoint(), snapshot.size()).contains(devicePixel))
         return std::nullopt;
     const int half = m_average / 2;
     const Snapshot::Part held = snapshot.part(QRect(devicePixel - QPoint(half, half), QSize(m_average, m_average)));
-    return converted(held.picture, devicePixel - held.origin, *profile);
+    return pickFrom(held.picture, devicePixel - held.origin, snapshot.origin() + devicePixel);
 }
 
 std::optional<Picked> PickPipeline::pick(const QImage& picture, QPoint devicePixel) const
 {
-    if (const core::DisplayProfile* profile = profileFor(picture, picture.offset() + devicePixel))
-        return converted(picture, devicePixel, *profile);
-    const std::optional<core::ColorValue> color = AverageOf(picture, devicePixel, m_average);
-    return color ? std::optional(Plain(*color)) : std::nullopt;
+    return pickFrom(picture, devicePixel, picture.offset() + devicePixel);
 }
 
 Picked PickPipeline::convert(core::ColorValue device, QPoint displayPixel) const
@@ -79,21 +77,26 @@ const core::DisplayProfile* PickPipeline::profileFor(const QImage& picture, QPoi
     return m_profiles(displayPixel);
 }
 
-std::optional<Picked> PickPipeline::converted(
-    const QImage& picture, QPoint pixel, const core::DisplayProfile& profile) const
+std::optional<Picked> PickPipeline::pickFrom(const QImage& picture, QPoint pixel, QPoint displayPixel) const
 {
+    const core::DisplayProfile* profile = profileFor(picture, displayPixel);
+    if (!profile) {
+        const std::optional<core::ColorValue> color = AverageOf(picture, pixel, m_average);
+        return color ? std::optional(Plain(*color)) : std::nullopt;
+    }
     if (!picture.rect().contains(pixel))
         return std::nullopt;
     const int half = m_average / 2;
     const QRect square = QRect(pixel - QPoint(half, half), QSize(m_average, m_average)) & picture.rect();
-    std::vector<core::Rgb> pixels;
-    pixels.reserve(static_cast<std::size_t>(square.width() * square.height()));
+    // At most 9 x 9 pixels: no allocation on the way of a drag.
+    std::array<core::Rgb, 81> pixels;
+    std::size_t count = 0;
     for (int y = square.top(); y <= square.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = square.left(); x <= square.right(); ++x)
-            pixels.push_back({ qRed(row[x]), qGreen(row[x]), qBlue(row[x]) });
+            pixels[count++] = { qRed(row[x]), qGreen(row[x]), qBlue(row[x]) };
     }
-    return FromConverted(core::ConvertPixels(profile, pixels));
+    return FromConverted(core::ConvertPixels(*profile, std::span(pixels.data(), count)));
 }
 
 } // namespace tw

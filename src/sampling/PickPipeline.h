@@ -2,6 +2,7 @@
 #include "core/ColorSpaces.h"
 #include "core/ColorValue.h"
 #include "core/DisplayProfile.h"
+#include "model/WorkingColors.h"
 
 #include <QPoint>
 
@@ -21,6 +22,9 @@ struct Picked {
     // sRGB, gamma-encoded, with channels beyond 0..1.
     std::optional<core::Triple> unmapped;
 };
+
+// Takes a pick into a working colour, with what it was before it was fitted into sRGB.
+void TakePicked(WorkingColors& colors, ColorSlot slot, const Picked& picked, TakeOptions options = {});
 
 // Every pick turns a device pixel of a picture of the desktop into a colour here, whatever its source (the
 // target's drag, the magnifier's click, the mini picker, the frozen surface, the portal's picture, --pick): the
@@ -42,7 +46,8 @@ public:
     void setProfiles(ProfileLookup lookup) { m_profiles = std::move(lookup); }
     bool converts() const { return static_cast<bool>(m_profiles); }
 
-    // Nothing for a pixel outside the picture, or a snapshot that can no longer be read there.
+    // Nothing for a pixel outside the picture, or a snapshot that can no longer be read there. A snapshot made of
+    // a picture (a portal's) is converted through the picture's own profile as the picture itself is.
     std::optional<Picked> pick(Snapshot& snapshot, QPoint devicePixel) const;
     // A picture's pixels count from the display pixel of its offset().
     std::optional<Picked> pick(const QImage& picture, QPoint devicePixel) const;
@@ -54,7 +59,9 @@ public:
     const core::DisplayProfile* profileFor(const QImage& picture, QPoint displayPixel) const;
 
 private:
-    std::optional<Picked> converted(const QImage& picture, QPoint pixel, const core::DisplayProfile& profile) const;
+    // The square round a pixel of a picture whose pixel lies at displayPixel of the display: its plain mean, or its
+    // conversion through the picture's or the monitor's profile.
+    std::optional<Picked> pickFrom(const QImage& picture, QPoint pixel, QPoint displayPixel) const;
 
     int m_average = 1;
     ProfileLookup m_profiles;

@@ -166,10 +166,14 @@ void ScreenSampler::attachMenu(
 
 void ScreenSampler::showProfileNote()
 {
-    const Snapshot* snapshot = m_drag->snapshot();
-    const QPoint origin = snapshot ? snapshot->origin() : m_services.screen.snapshotArea().topLeft();
     const ColorSlot slot = m_targetColor2 ? ColorSlot::Two : ColorSlot::One;
-    fraZoom->lblProfile->setText(m_colorManagement->noteAt(origin + m_point, m_colors.unmapped(slot).has_value()));
+    fraZoom->lblProfile->setText(m_colorManagement->noteAt(displayPixel(), m_colors.unmapped(slot).has_value()));
+}
+
+QPoint ScreenSampler::displayPixel() const
+{
+    const Snapshot* snapshot = m_drag->snapshot();
+    return (snapshot ? snapshot->origin() : m_services.screen.snapshotArea().topLeft()) + m_point;
 }
 
 int ScreenSampler::zoomPercent() const
@@ -298,9 +302,7 @@ void ScreenSampler::takeLiveColor()
         return;
     // The snapshot's own pixels (the mean of the square the user chose), at every zoom level: a reduced view
     // no longer shows every pixel. The release records the colour; the moves before it do not.
-    TakeOptions options = WithoutRecord();
-    options.unmapped = picked->unmapped;
-    m_colors.take(m_targetColor2 ? ColorSlot::Two : ColorSlot::One, picked->color, options);
+    TakePicked(m_colors, m_targetColor2 ? ColorSlot::Two : ColorSlot::One, *picked, WithoutRecord());
 }
 
 void ScreenSampler::cboZoom_Click()
@@ -341,19 +343,12 @@ void ScreenSampler::cmdClear_Click()
 
 void ScreenSampler::picZoom_MouseDown(Qt::MouseButton button, QPoint viewPixel)
 {
+    if (button != Qt::LeftButton && button != Qt::RightButton)
+        return;
     // The pixel shown, converted as the monitor at the magnifier's point shows it.
-    const Snapshot* snapshot = m_drag->snapshot();
-    const Picked picked = m_pipeline.convert(
-        fraZoom->picZoom->colorAt(viewPixel), (snapshot ? snapshot->origin() : QPoint()) + m_point);
-    TakeOptions options;
-    options.unmapped = picked.unmapped;
-    if (button == Qt::LeftButton) {
-        m_targetColor2 = false;
-        m_colors.take(ColorSlot::One, picked.color, options);
-    } else if (button == Qt::RightButton) {
-        m_targetColor2 = true;
-        m_colors.take(ColorSlot::Two, picked.color, options);
-    }
+    m_targetColor2 = button == Qt::RightButton;
+    TakePicked(m_colors, m_targetColor2 ? ColorSlot::Two : ColorSlot::One,
+        m_pipeline.convert(fraZoom->picZoom->colorAt(viewPixel), displayPixel()));
 }
 
 void ScreenSampler::stepZoom(int step)

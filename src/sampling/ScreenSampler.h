@@ -120,6 +120,8 @@ private:
     void takeLiveColor();
     // The frame's line on the display profile of the magnifier's point.
     void showProfileNote();
+    // The magnifier's point on the whole display.
+    QPoint displayPixel() const;
 
     WorkingColors& m_colors;
     Options& m_options;

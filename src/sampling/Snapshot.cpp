@@ -1,7 +1,6 @@
 #include "sampling/Snapshot.h"
 
 #include "core/Desktop.h"
-#include "platform/ColorConversion.h"
 #include "platform/Screen.h"
 
 #include <QCoreApplication>
@@ -120,27 +119,6 @@ Snapshot::Part Snapshot::part(QRect rectangle)
         }
     }
     return { m_picture, m_origin };
-}
-
-std::optional<core::ColorValue> Snapshot::pixel(QPoint point)
-{
-    if (!QRect(QPoint(), m_area.size()).contains(point))
-        return std::nullopt;
-    const Part held = part(QRect(point, QSize(1, 1)));
-    const QPoint inPicture = point - held.origin;
-    if (!held.picture.valid(inPicture))
-        return std::nullopt;
-    return platform::FromQRgb(held.picture.pixel(inPicture));
-}
-
-std::optional<core::ColorValue> Snapshot::average(QPoint point, int size)
-{
-    if (size <= 1)
-        return pixel(point);
-    if (!QRect(QPoint(), m_area.size()).contains(point))
-        return std::nullopt;
-    const Part held = part(QRect(point - QPoint(size / 2, size / 2), QSize(size, size)));
-    return AverageOf(held.picture, point - held.origin, size);
 }
 
 std::optional<core::ColorValue> AverageOf(const QImage& picture, QPoint pixel, int size)

@@ -44,11 +44,6 @@ public:
         QPoint origin;
     };
     Part part(QRect rectangle);
-    // One pixel, read first when it was not yet; nothing outside the snapshot or when it cannot be read.
-    std::optional<core::ColorValue> pixel(QPoint point);
-    // The mean of the size x size square centred on a point, read first where it was not yet; only the
-    // square's pixels on the snapshot count. Nothing for a point outside the snapshot.
-    std::optional<core::ColorValue> average(QPoint point, int size);
 
 private:
     Snapshot(platform::Screen* screen, QRect area, QImage first, QPoint firstOrigin);

@@ -230,17 +230,13 @@ void StillPickSession::show(QImage picture, Qt::MouseButton button, bool held, s
 
     connect(m_frozen, &FrozenPick::moved, this, [this, button](QPoint point, const Picked& picked) {
         m_magnifier.showPoint(point);
-        TakeOptions options = WithoutRecord();
-        options.unmapped = picked.unmapped;
-        m_colors.take(SlotOf(button), picked.color, options);
+        TakePicked(m_colors, SlotOf(button), picked, WithoutRecord());
     });
     connect(m_frozen, &FrozenPick::picked, this, [this](const Picked& picked, Qt::MouseButton with) {
         // Left or right picks and records that colour; the middle button only looks, as in a drag.
         if (with == Qt::LeftButton || with == Qt::RightButton) {
             m_slot = SlotOf(with);
-            TakeOptions options;
-            options.unmapped = picked.unmapped;
-            m_colors.take(m_slot, picked.color, options);
+            TakePicked(m_colors, m_slot, picked);
             Q_EMIT serving(m_slot);
         }
         end();

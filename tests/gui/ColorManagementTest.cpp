@@ -2,6 +2,7 @@
 #include "platform/ColorConversion.h"
 #include "sampling/FrozenPick.h"
 #include "sampling/ScreenSampler.h"
+#include "sampling/Snapshot.h"
 #include "sampling/TargetPicture.h"
 #include "sampling/ZoomFrame.h"
 #include "tests/gui/MainWindowFixture.h"
@@ -47,12 +48,6 @@ struct Managed {
     QSize size = QGuiApplication::primaryScreen()->geometry().size();
 
     explicit Managed(core::ColorValue device = core::MakeColor(200, 120, 80))
-    {
-        if (!QFile::exists(kProfiles + QStringLiteral("AdobeRGB1998.icc")))
-            return;
-        paint(device);
-    }
-    void paint(core::ColorValue device)
     {
         QImage desktop(size, QImage::Format_RGB32);
         desktop.fill(platform::ToQColor(device));
@@ -123,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(t.f.fakes.prompter.prompts.isEmpty());
     }
 
-    // The choice is kept at once, the menu shows it, and a new window starts with it.
+    // The choice is kept at once and the menu shows it (every option row is read back at start by one binder).
     void theChoiceIsSaved()
     {
         Managed t;
@@ -209,6 +204,23 @@ private Q_SLOTS:
         QVERIFY(pick);
         QTest::keyClick(pick->windows().front(), Qt::Key_Return);
         QCOMPARE(t.color(), convert ? Through(QStringLiteral("AdobeRGB1998.icc"), device).color : device);
+    }
+
+    // The magnifier and the mini picker keep a portal's picture as their snapshot: a pick from it goes through the
+    // picture's own profile as a pick from the picture does.
+    void aSnapshotOfAPictureKeepsItsProfile()
+    {
+        const core::ColorValue device = core::MakeColor(200, 120, 80);
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(platform::ToQColor(device));
+        picture.setColorSpace(QColorSpace::fromIccProfile(ProfileBytes(QStringLiteral("AdobeRGB1998.icc"))));
+        PickPipeline pipeline;
+        pipeline.setAverage(3);
+        pipeline.setProfiles([](QPoint) { return nullptr; });
+        Snapshot snapshot = Snapshot::Of(picture);
+        const core::ColorValue expected = Through(QStringLiteral("AdobeRGB1998.icc"), device).color;
+        QCOMPARE(pipeline.pick(snapshot, QPoint(5, 5))->color, expected);
+        QCOMPARE(pipeline.pick(picture, QPoint(5, 5))->color, expected);
     }
 };
 

@@ -34,11 +34,18 @@ namespace {
         explicit operator bool() const { return reply != nullptr; }
     };
 
-    xcb_atom_t Atom(xcb_connection_t* connection, const QByteArray& name)
+    // Every request goes out before the first answer is waited for: one round trip to the server, not one each.
+    std::vector<xcb_atom_t> Atoms(xcb_connection_t* connection, const QList<QByteArray>& names)
     {
-        const Freed<xcb_intern_atom_reply_t> reply { xcb_intern_atom_reply(connection,
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr) };
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::vector<xcb_intern_atom_cookie_t> asked;
+        for (const QByteArray& name : names)
+            asked.push_back(xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData()));
+        std::vector<xcb_atom_t> atoms;
+        for (const xcb_intern_atom_cookie_t cookie : asked) {
+            const Freed<xcb_intern_atom_reply_t> reply { xcb_intern_atom_reply(connection, cookie, nullptr) };
+            atoms.push_back(reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE));
+        }
+        return atoms;
     }
 
     // A property's bytes, read no further than one byte past the largest profile taken: anything longer is
@@ -74,6 +81,34 @@ namespace {
             return {};
         return QByteArray(xcb_get_atom_name_name(reply.reply), xcb_get_atom_name_name_length(reply.reply));
     }
+
+    struct RandrMonitor {
+        QRect area;
+        QString name; // the output's, as colord knows it ("DP-1")
+        xcb_randr_output_t output = XCB_NONE; // the first output that shows it
+    };
+
+    // The monitors as RandR lists them: in the order the root window's numbered properties count them (the order
+    // Xinerama gives, the primary monitor first).
+    std::vector<RandrMonitor> RandrMonitors(xcb_connection_t* connection, xcb_window_t root)
+    {
+        std::vector<RandrMonitor> monitors;
+        const Freed<xcb_randr_get_monitors_reply_t> reply { xcb_randr_get_monitors_reply(
+            connection, xcb_randr_get_monitors(connection, root, 1), nullptr) };
+        if (!reply)
+            return monitors;
+        for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.reply); it.rem;
+             xcb_randr_monitor_info_next(&it)) {
+            const xcb_randr_monitor_info_t* info = it.data;
+            RandrMonitor monitor;
+            monitor.area = QRect(info->x, info->y, info->width, info->height);
+            monitor.name = QString::fromLatin1(AtomName(connection, info->name));
+            if (xcb_randr_monitor_info_outputs_length(info) > 0)
+                monitor.output = xcb_randr_monitor_info_outputs(info)[0];
+            monitors.push_back(std::move(monitor));
+        }
+        return monitors;
+    }
 #endif
 
 } // namespace
@@ -106,9 +141,10 @@ X11DisplayProfiles::X11DisplayProfiles()
     m_x11 = std::make_unique<X11>();
     m_x11->connection = connection;
     m_x11->root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    m_x11->rootProperties.push_back(Atom(connection, QByteArrayLiteral("_ICC_PROFILE")));
+    QList<QByteArray> names { QByteArrayLiteral("_ICC_PROFILE") };
     for (int n = 1; n < kNumberedProperties; ++n)
-        m_x11->rootProperties.push_back(Atom(connection, "_ICC_PROFILE_" + QByteArray::number(n)));
+        names.push_back("_ICC_PROFILE_" + QByteArray::number(n));
+    m_x11->rootProperties = Atoms(connection, names);
 
     // The root window's property changes reach this program (added to what the toolkit already asked for).
     const Freed<xcb_get_window_attributes_reply_t> attributes { xcb_get_window_attributes_reply(
@@ -170,15 +206,9 @@ void X11DisplayProfiles::lookUpColord()
 #ifdef TW_HAVE_XCB_RANDR
     // colord knows a monitor by its RandR output's name; without RandR there is none to ask for.
     QStringList names;
-    if (m_x11 && m_x11->randr) {
-        xcb_connection_t* connection = m_x11->connection;
-        const Freed<xcb_randr_get_monitors_reply_t> reply { xcb_randr_get_monitors_reply(
-            connection, xcb_randr_get_monitors(connection, m_x11->root, 1), nullptr) };
-        if (reply)
-            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.reply); it.rem;
-                 xcb_randr_monitor_info_next(&it))
-                names.push_back(QString::fromLatin1(AtomName(connection, it.data->name)));
-    }
+    if (m_x11 && m_x11->randr)
+        for (const RandrMonitor& monitor : RandrMonitors(m_x11->connection, m_x11->root))
+            names.push_back(monitor.name);
     if (names == m_colordNames)
         return;
     m_colordNames = names;
@@ -200,35 +230,26 @@ std::vector<DisplayProfiles::Monitor> X11DisplayProfiles::monitors() const
             monitor.origin = QString::fromLatin1(AtomName(connection, m_x11->rootProperties[property]));
     };
     if (m_x11->randr) {
-        // RandR lists the monitors in the order the root window's numbered properties count them (the order
-        // Xinerama gives, the primary monitor first).
-        const Freed<xcb_randr_get_monitors_reply_t> reply { xcb_randr_get_monitors_reply(
-            connection, xcb_randr_get_monitors(connection, m_x11->root, 1), nullptr) };
-        if (reply) {
-            std::size_t index = 0;
-            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.reply); it.rem;
-                 xcb_randr_monitor_info_next(&it), ++index) {
-                const xcb_randr_monitor_info_t* info = it.data;
-                Monitor monitor;
-                monitor.area = QRect(info->x, info->y, info->width, info->height);
-                monitor.name = QString::fromLatin1(AtomName(connection, info->name));
-                const int outputs = xcb_randr_monitor_info_outputs_length(info);
-                if (outputs > 0) {
-                    monitor.icc = ReadProfile(
-                        connection, xcb_randr_monitor_info_outputs(info)[0], m_x11->root, m_x11->rootProperties[0]);
-                    if (!monitor.icc.isEmpty())
-                        // Where the profile came from, for the log: not for translation.
-                        monitor.origin = QStringLiteral("RandR output %1").arg(monitor.name);
-                }
-                if (monitor.icc.isEmpty())
-                    rootProfile(index, monitor);
-                if (monitor.icc.isEmpty()) {
-                    monitor.icc = m_colord.profile(monitor.name);
-                    if (!monitor.icc.isEmpty())
-                        monitor.origin = QStringLiteral("colord");
-                }
-                result.push_back(std::move(monitor));
+        std::size_t index = 0;
+        for (const RandrMonitor& listed : RandrMonitors(connection, m_x11->root)) {
+            Monitor monitor;
+            monitor.area = listed.area;
+            monitor.name = listed.name;
+            if (listed.output != XCB_NONE) {
+                monitor.icc = ReadProfile(connection, listed.output, m_x11->root, m_x11->rootProperties[0]);
+                if (!monitor.icc.isEmpty())
+                    // Where the profile came from, for the log: not for translation.
+                    monitor.origin = QStringLiteral("RandR output %1").arg(monitor.name);
             }
+            if (monitor.icc.isEmpty())
+                rootProfile(index, monitor);
+            if (monitor.icc.isEmpty()) {
+                monitor.icc = m_colord.profile(monitor.name);
+                if (!monitor.icc.isEmpty())
+                    monitor.origin = QStringLiteral("colord");
+            }
+            result.push_back(std::move(monitor));
+            ++index;
         }
     }
     if (result.empty()) {
