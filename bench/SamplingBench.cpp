@@ -74,7 +74,8 @@ void BM_PipelinePick(benchmark::State& state)
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 997;
-        benchmark::DoNotOptimize(pipeline.pick(picture, QPoint(300 + step, 200 + step % 677)));
+        const QPoint pixel(300 + step, 200 + step % 677);
+        benchmark::DoNotOptimize(pipeline.pick(picture, pixel, pixel));
     }
 }
 BENCHMARK(BM_PipelinePick)

@@ -98,7 +98,7 @@ int PickOnce(const tw::core::CommandLine& commandLine, const std::vector<tw::cor
     const std::string& format = commandLine.format;
     tw::platform::QtScreen screen;
     tw::platform::DBusScreenshotPortal portal;
-    tw::platform::X11DisplayProfiles displayProfiles;
+    const std::unique_ptr<tw::platform::DisplayProfiles> displayProfiles = tw::platform::MakeDisplayProfiles();
     DescriptorBuffer outBuffer(STDOUT_FILENO);
     DescriptorBuffer errBuffer(STDERR_FILENO);
     std::ostream out(&outBuffer);
@@ -113,7 +113,7 @@ int PickOnce(const tw::core::CommandLine& commandLine, const std::vector<tw::cor
     tw::Options options;
     options.setOn(tw::Option::ConvertPicks,
         !commandLine.displayValues && tw::OptionsBinder::Read(tw::RowOf(tw::Option::ConvertPicks), settings) != 0);
-    const tw::ColorManagement colorManagement(options, displayProfiles, pipeline, nullptr);
+    const tw::ColorManagement colorManagement(options, *displayProfiles, pipeline, nullptr);
     std::unique_ptr<tw::FrozenPick> pick;
     const auto print = [&](const tw::Picked& picked) {
         tw::core::PrintColor(picked.color, format, templates, out, picked.unmapped);
@@ -307,7 +307,7 @@ int main(int argc, char* argv[])
 
     tw::MarkStartUp("single instance claimed");
     tw::MainWindow window({ os.prompter, os.systemColors, os.settings, os.clipboard, os.screen, os.fileDialogs, os.tray,
-        os.colorDialog, os.associations, os.shell, os.portal, os.displayProfiles });
+        os.colorDialog, os.associations, os.shell, os.portal, *os.displayProfiles });
     running = &window;
     lostDisplayWindow = &window;
     const LostDisplayGuard lostDisplayGuard;

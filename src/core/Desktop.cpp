@@ -115,6 +115,46 @@ std::vector<PixelRect> MonitorPartsOf(std::span<const MonitorGeometry> monitors,
     return parts;
 }
 
+PicturePlacement PlacePicture(std::span<const MonitorGeometry> monitors, int pictureWidth, int pictureHeight)
+{
+    PicturePlacement placement;
+    placement.desktop = LayOutDesktop(monitors);
+    placement.devicePixels
+        = pictureWidth == placement.desktop.bounds.width && pictureHeight == placement.desktop.bounds.height;
+    placement.parts
+        = placement.devicePixels ? placement.desktop.monitors : MonitorPartsOf(monitors, pictureWidth, pictureHeight);
+    return placement;
+}
+
+PicturePoint DisplayPixelOf(const PicturePlacement& placement, PicturePoint pixel)
+{
+    const PixelRect& bounds = placement.desktop.bounds;
+    if (placement.devicePixels || placement.parts.empty())
+        return { bounds.x + pixel.x, bounds.y + pixel.y };
+    // The part that holds the pixel, else the one nearest to it.
+    std::size_t nearest = 0;
+    long long nearestDistance = LLONG_MAX;
+    for (std::size_t i = 0; i < placement.parts.size(); ++i) {
+        const PixelRect& part = placement.parts[i];
+        const long long dx = std::max({ part.x - pixel.x, 0, pixel.x - (part.x + part.width - 1) });
+        const long long dy = std::max({ part.y - pixel.y, 0, pixel.y - (part.y + part.height - 1) });
+        if (dx * dx + dy * dy < nearestDistance) {
+            nearestDistance = dx * dx + dy * dy;
+            nearest = i;
+        }
+    }
+    const PixelRect& part = placement.parts[nearest];
+    const PixelRect& device = placement.desktop.monitors[nearest];
+    const auto along = [](int position, int start, int length, int deviceStart, int deviceLength) {
+        if (length <= 0 || deviceLength <= 0)
+            return deviceStart;
+        const long long inside = std::clamp(position - start, 0, length - 1);
+        return deviceStart + static_cast<int>(inside * deviceLength / length);
+    };
+    return { bounds.x + along(pixel.x, part.x, part.width, device.x, device.width),
+        bounds.y + along(pixel.y, part.y, part.height, device.y, device.height) };
+}
+
 bool IsAverageSize(int size)
 {
     return std::find(std::begin(kAverageSizes), std::end(kAverageSizes), size) != std::end(kAverageSizes);

@@ -53,6 +53,20 @@ std::optional<ScaledPoint> ScaledPointOf(
 // picture's size over the desktop's scaled size, so every monitor still gets its own part.
 std::vector<PixelRect> MonitorPartsOf(std::span<const MonitorGeometry> monitors, int pictureWidth, int pictureHeight);
 
+// Where the pixels of a picture of the whole desktop lie on the display, in device pixels counted as
+// DesktopPicture::bounds counts them. A picture of exactly the desktop's device size is pixel for pixel (offset by
+// the bounds' corner); any other (a portal's) has each monitor's part (MonitorPartsOf) stretched onto that
+// monitor's device pixels, so that the monitor whose colours a pixel shows can be told.
+struct PicturePlacement {
+    DesktopPicture desktop;
+    std::vector<PixelRect> parts; // each monitor's part of the picture, in the order of desktop.monitors
+    bool devicePixels = true;
+};
+PicturePlacement PlacePicture(std::span<const MonitorGeometry> monitors, int pictureWidth, int pictureHeight);
+// The display's device pixel that a pixel of the picture shows. A pixel in no monitor's part (a gap between
+// monitors of other sizes) counts as the nearest pixel of the nearest part.
+PicturePoint DisplayPixelOf(const PicturePlacement& placement, PicturePoint pixel);
+
 // Pixels 0xAARRGGBB (alpha ignored), row by row; a row holds `stride` pixels, `width` of them used.
 struct PixelRows {
     const std::uint32_t* pixels = nullptr;

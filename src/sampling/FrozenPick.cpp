@@ -246,13 +246,9 @@ FrozenPick::FrozenPick(QImage picture, const PickPipeline& pipeline, platform::S
     , m_screen(screen)
 {
     m_picture.setDevicePixelRatio(1.0);
-    const std::vector<core::MonitorGeometry> monitors = platform::CurrentMonitors();
-    const core::DesktopPicture layout = core::LayOutDesktop(monitors);
-    std::vector<core::PixelRect> rects = layout.monitors;
-    m_devicePicture = m_picture.width() == layout.bounds.width && m_picture.height() == layout.bounds.height;
     // A picture that is not in the desktop's device pixels is shared out by the monitors' scaled rectangles.
-    if (!m_devicePicture)
-        rects = core::MonitorPartsOf(monitors, m_picture.width(), m_picture.height());
+    m_placement = core::PlacePicture(platform::CurrentMonitors(), m_picture.width(), m_picture.height());
+    const std::vector<core::PixelRect>& rects = m_placement.parts;
     const QList<QScreen*> screens = QGuiApplication::screens();
     for (std::size_t i = 0; i < rects.size() && i < static_cast<std::size_t>(screens.size()); ++i)
         m_parts.push_back({ screens[static_cast<qsizetype>(i)], rects[i], nullptr });
@@ -315,12 +311,13 @@ Picked FrozenPick::pickAt(QPoint pixel) const
         return {};
     const int x = std::clamp(pixel.x(), 0, m_picture.width() - 1);
     const int y = std::clamp(pixel.y(), 0, m_picture.height() - 1);
-    return m_pipeline.pick(m_picture, QPoint(x, y)).value_or(Picked {});
+    return m_pipeline.pick(m_picture, QPoint(x, y), DisplayPixelOf(m_placement, m_picture, QPoint(x, y)))
+        .value_or(Picked {});
 }
 
 QPoint FrozenPick::pointerPixel() const
 {
-    if (m_screen && m_devicePicture)
+    if (m_screen && m_placement.devicePixels)
         return m_screen->cursorPosition();
     const QPoint middle(m_picture.width() / 2, m_picture.height() / 2);
     const QPoint global = QCursor::pos();
@@ -380,7 +377,7 @@ void FrozenPick::pointerAt(const FrozenScreen& window, QPointF local, QPointF gl
     m_placedPointer.reset();
     // On X11 the server tells the pointer's device pixel exactly; the toolkit's positions are whole scaled
     // pixels, which on a scaled monitor skip every other device pixel.
-    if (m_screen && m_devicePicture && QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (m_screen && m_placement.devicePixels && QGuiApplication::platformName() == QLatin1String("xcb")) {
         setPoint(m_screen->cursorPosition(), false);
         return;
     }
@@ -394,7 +391,7 @@ void FrozenPick::setPoint(QPoint point, bool movePointer)
     point.setX(std::clamp(point.x(), 0, m_picture.width() - 1));
     point.setY(std::clamp(point.y(), 0, m_picture.height() - 1));
     m_point = point;
-    if (movePointer && m_screen && m_devicePicture && !m_screen->needsDesktopPortal()) {
+    if (movePointer && m_screen && m_placement.devicePixels && !m_screen->needsDesktopPortal()) {
         m_screen->placePointer(point);
     } else if (movePointer) {
         if (const Part* part = partOf(point); part && part->window) {

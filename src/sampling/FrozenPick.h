@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ColorValue.h"
+#include "core/Desktop.h"
 #include "core/ZoomGeometry.h"
 #include "sampling/PickPipeline.h"
 
@@ -102,7 +103,7 @@ private:
     const PickPipeline& m_pipeline;
     platform::Screen* m_screen = nullptr;
     // The picture is the desktop in device pixels, the pixels the screen places the pointer on.
-    bool m_devicePicture = false;
+    core::PicturePlacement m_placement;
     std::vector<Part> m_parts;
     // Buttons pressed on the surface itself: only their release picks.
     Qt::MouseButtons m_pressed;

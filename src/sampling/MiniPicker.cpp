@@ -157,8 +157,8 @@ void MiniPicker::picZoom_MouseDown(QPoint viewPixel)
 {
     // The pixel shown, converted as the monitor at the sampled point shows it.
     const Snapshot* snapshot = m_drag->snapshot();
-    const QPoint origin = snapshot ? snapshot->origin() : QPoint();
-    pick(m_pipeline.convert(picZoom->colorAt(viewPixel), origin + m_drag->point()));
+    const QPoint point = m_drag->point();
+    pick(m_pipeline.convert(picZoom->colorAt(viewPixel), snapshot ? snapshot->displayPixel(point) : point));
 }
 
 void MiniPicker::pick(const Picked& picked)

@@ -44,12 +44,12 @@ std::optional<Picked> PickPipeline::pick(Snapshot& snapshot, QPoint devicePixel)
         return std::nullopt;
     const int half = m_average / 2;
     const Snapshot::Part held = snapshot.part(QRect(devicePixel - QPoint(half, half), QSize(m_average, m_average)));
-    return pickFrom(held.picture, devicePixel - held.origin, snapshot.origin() + devicePixel);
+    return pickFrom(held.picture, devicePixel - held.origin, snapshot.displayPixel(devicePixel));
 }
 
-std::optional<Picked> PickPipeline::pick(const QImage& picture, QPoint devicePixel) const
+std::optional<Picked> PickPipeline::pick(const QImage& picture, QPoint pixel, QPoint displayPixel) const
 {
-    return pickFrom(picture, devicePixel, picture.offset() + devicePixel);
+    return pickFrom(picture, pixel, displayPixel);
 }
 
 Picked PickPipeline::convert(core::ColorValue device, QPoint displayPixel) const

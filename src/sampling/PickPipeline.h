@@ -49,8 +49,8 @@ public:
     // Nothing for a pixel outside the picture, or a snapshot that can no longer be read there. A snapshot made of
     // a picture (a portal's) is converted through the picture's own profile as the picture itself is.
     std::optional<Picked> pick(Snapshot& snapshot, QPoint devicePixel) const;
-    // A picture's pixels count from the display pixel of its offset().
-    std::optional<Picked> pick(const QImage& picture, QPoint devicePixel) const;
+    // A pixel of a picture that shows displayPixel of the display.
+    std::optional<Picked> pick(const QImage& picture, QPoint pixel, QPoint displayPixel) const;
     // One device value the user picked from a view of the display pixel (the magnifier's click).
     Picked convert(core::ColorValue device, QPoint displayPixel) const;
 

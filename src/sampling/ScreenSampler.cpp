@@ -173,7 +173,7 @@ void ScreenSampler::showProfileNote()
 QPoint ScreenSampler::displayPixel() const
 {
     const Snapshot* snapshot = m_drag->snapshot();
-    return (snapshot ? snapshot->origin() : m_services.screen.snapshotArea().topLeft()) + m_point;
+    return snapshot ? snapshot->displayPixel(m_point) : m_services.screen.snapshotArea().topLeft() + m_point;
 }
 
 int ScreenSampler::zoomPercent() const

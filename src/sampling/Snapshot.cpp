@@ -61,10 +61,31 @@ Snapshot Snapshot::Of(QImage picture)
     if (picture.format() != QImage::Format_RGB32)
         picture = picture.convertToFormat(QImage::Format_RGB32);
     picture.setDevicePixelRatio(1.0);
-    const QRect area(QPoint(), picture.size());
+    core::PicturePlacement placement
+        = core::PlacePicture(platform::CurrentMonitors(), picture.width(), picture.height());
+    // A picture in device pixels lies where its offset says (the snapshot area's corner, for the program's own).
+    const QRect area(placement.devicePixels ? picture.offset() : QPoint(), picture.size());
     Snapshot snapshot(nullptr, area, std::move(picture), QPoint());
     snapshot.m_whole = true;
+    if (!placement.devicePixels)
+        snapshot.m_placement = std::move(placement);
     return snapshot;
+}
+
+QPoint Snapshot::displayPixel(QPoint pixel) const
+{
+    if (!m_placement)
+        return m_area.topLeft() + pixel;
+    const core::PicturePoint display = core::DisplayPixelOf(*m_placement, { pixel.x(), pixel.y() });
+    return { display.x, display.y };
+}
+
+QPoint DisplayPixelOf(const core::PicturePlacement& placement, const QImage& picture, QPoint pixel)
+{
+    if (placement.devicePixels)
+        return picture.offset() + pixel;
+    const core::PicturePoint display = core::DisplayPixelOf(placement, { pixel.x(), pixel.y() });
+    return { display.x, display.y };
 }
 
 Snapshot::Snapshot(platform::Screen* screen, QRect area, QImage first, QPoint firstOrigin)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ColorValue.h"
+#include "core/Desktop.h"
 #include "platform/ScreenshotPortal.h"
 #include "widgets/Prompts.h"
 
@@ -25,12 +26,14 @@ public:
     // Reads the first part (clipped to the screen; a part beside it reads the top-left pixel) at once.
     // Nothing when the screen cannot be read.
     static std::optional<Snapshot> Take(platform::Screen& screen, QRect first);
-    // A picture taken another way (a frozen pick's), whole from the start.
+    // A picture taken another way (a frozen pick's), whole from the start: either of the whole display in device
+    // pixels, lying at its offset(), or of the whole desktop at another size (a portal's), whose pixels lie on the
+    // monitors as their parts of it are placed.
     static Snapshot Of(QImage picture);
 
     QSize size() const { return m_area.size(); }
-    // Where the snapshot's top-left pixel lies on the whole display.
-    QPoint origin() const { return m_area.topLeft(); }
+    // The pixel of the whole display (counted as Screen::snapshotArea counts) that a pixel of the snapshot shows.
+    QPoint displayPixel(QPoint pixel) const;
     bool whole() const { return m_whole; }
     // Reads the rest of the screen now, unless it was read already. What was read first keeps its pixels: the
     // screen may have changed since (the press itself redraws parts of this program's window).
@@ -60,7 +63,13 @@ private:
     QPoint m_origin;
     bool m_whole = false;
     bool m_restUnreadable = false;
+    // Where a portal's picture of another size lies on the monitors; nothing for one in device pixels.
+    std::optional<core::PicturePlacement> m_placement;
 };
+
+// Where a pixel of a picture of the whole desktop lies on the display: at the picture's offset() for one in device
+// pixels, else where the placement puts it.
+QPoint DisplayPixelOf(const core::PicturePlacement& placement, const QImage& picture, QPoint pixel);
 
 // The mean of the size x size square of an RGB32 picture centred on a pixel (only its pixels on the picture
 // count); nothing for a pixel outside the picture.

@@ -79,6 +79,32 @@ namespace {
         EXPECT_EQ(leftLow, (std::vector<PixelRect> { { 1280, 0, 1280, 720 }, { 0, 200, 1280, 1024 } }));
     }
 
+    // Which device pixel of the display a pixel of a desktop picture shows: pixel for pixel for a picture of the
+    // desktop's device size, through each monitor's part for any other.
+    TEST(DesktopTest, PicturePixelsFindTheirDisplayPixels)
+    {
+        struct Case {
+            const char* what;
+            const std::vector<MonitorGeometry>* monitors;
+            int width, height;
+            PicturePoint pixel, display;
+        };
+        const Case cases[] = {
+            { "device size", &kMixed, 3200, 1080, { 2000, 100 }, { 2000, 100 } },
+            { "device size, left of the primary", &kLeftLow, 3200, 1224, { 0, 300 }, { -1280, 300 } },
+            { "scaled, first monitor", &kMixed, 2560, 1080, { 100, 100 }, { 100, 100 } },
+            { "scaled, second monitor at scale 2", &kMixed, 2560, 1080, { 2000, 100 }, { 2080, 200 } },
+            { "scaled, its last pixel", &kMixed, 2560, 1080, { 2559, 511 }, { 3198, 1022 } },
+            { "scaled, a gap: the nearest monitor", &kMixed, 2560, 1080, { 2000, 800 }, { 1919, 800 } },
+            { "scaled, primary at 1.5", &kLeftLow, 2560, 1224, { 1920, 360 }, { 960, 540 } },
+            { "twice the scaled size", &kMixed, 5120, 2160, { 3840 + 1279, 0 }, { 3199, 0 } },
+        };
+        for (const Case& c : cases) {
+            const PicturePlacement placement = PlacePicture(*c.monitors, c.width, c.height);
+            EXPECT_EQ(DisplayPixelOf(placement, c.pixel), c.display) << c.what;
+        }
+    }
+
     // A 4x3 picture with one value per pixel: red = 10 * x, green = 10 * y, blue 0..11 in reading order.
     struct Pattern {
         Pattern()

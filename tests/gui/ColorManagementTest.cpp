@@ -220,7 +220,37 @@ private Q_SLOTS:
         Snapshot snapshot = Snapshot::Of(picture);
         const core::ColorValue expected = Through(QStringLiteral("AdobeRGB1998.icc"), device).color;
         QCOMPARE(pipeline.pick(snapshot, QPoint(5, 5))->color, expected);
-        QCOMPARE(pipeline.pick(picture, QPoint(5, 5))->color, expected);
+        QCOMPARE(pipeline.pick(picture, QPoint(5, 5), QPoint(5, 5))->color, expected);
+    }
+
+    // A portal's picture need not be in the display's device pixels (here twice their size, as a desktop that
+    // renders monitors at a higher scale hands it over): each of its pixels is converted through the profile of the
+    // monitor it shows, found where the picture's part of that monitor lies on the display. The left half of the
+    // display has a profile, the right half none.
+    void aPortalPictureOfAnotherSizeConvertsWhereItsPixelsLie()
+    {
+        const core::ColorValue device = core::MakeColor(200, 120, 80);
+        const QSize display = QGuiApplication::primaryScreen()->geometry().size()
+            * QGuiApplication::primaryScreen()->devicePixelRatio();
+        QImage picture(display * 2, QImage::Format_RGB32);
+        picture.fill(platform::ToQColor(device));
+        const QByteArray icc = ProfileBytes(QStringLiteral("AdobeRGB1998.icc"));
+        const core::DisplayProfile::Loaded adobe = core::DisplayProfile::Load(
+            std::span(reinterpret_cast<const std::uint8_t*>(icc.constData()), static_cast<std::size_t>(icc.size())));
+        QVERIFY(adobe.profile);
+        PickPipeline pipeline;
+        pipeline.setProfiles([&](QPoint displayPixel) {
+            return displayPixel.x() < display.width() / 2 ? adobe.profile.get() : nullptr;
+        });
+        const core::ColorValue converted = Through(QStringLiteral("AdobeRGB1998.icc"), device).color;
+        FrozenPick frozen(picture, pipeline);
+        Snapshot snapshot = Snapshot::Of(picture);
+        const int y = display.height();
+        for (const auto& [x, expected] :
+            { std::pair { display.width() * 9 / 10, converted }, std::pair { display.width() * 3 / 2, device } }) {
+            QCOMPARE(frozen.pickAt(QPoint(x, y)).color, expected);
+            QCOMPARE(pipeline.pick(snapshot, QPoint(x, y))->color, expected);
+        }
     }
 };
 

@@ -1,11 +1,14 @@
 #include "platform/qt/ColordProfiles.h"
+#include "platform/qt/WaylandDisplayProfiles.h"
 
 #include "core/DisplayProfile.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,13 +152,42 @@ private Q_SLOTS:
         QCOMPARE(changes, 0);
     }
 
+    // In a Wayland session the toolkit's monitors are the ones asked for, by their output names: each gets the
+    // profile colord assigns it, where the monitor lies in the desktop's device pixels, and follows colord's changes.
+    // The test runs on two offscreen monitors, DP-1 (800x600) and, right of it, HDMI-1 (640x480 at scale 2).
+    void theToolkitsMonitorsGetTheirProfilesFromColord()
+    {
+        if (QGuiApplication::screens().size() != 2)
+            QSKIP("needs the two monitors of TwoMonitors.json");
+        QProcess colord;
+        startColord(colord, "file:" + kAdobe, QStringLiteral("HDMI-1"));
+        tw::platform::WaylandDisplayProfiles profiles;
+        int changes = 0;
+        profiles.watch([&] { ++changes; });
+        QTRY_COMPARE_WITH_TIMEOUT(changes, 1, 5000);
+        const std::vector<tw::platform::DisplayProfiles::Monitor> monitors = profiles.monitors();
+        QCOMPARE(monitors.size(), std::size_t(2));
+        QCOMPARE(monitors[0].name, QStringLiteral("DP-1"));
+        QCOMPARE(monitors[0].area, QRect(0, 0, 800, 600));
+        QVERIFY(monitors[0].icc.isEmpty());
+        QCOMPARE(monitors[1].name, QStringLiteral("HDMI-1"));
+        QCOMPARE(monitors[1].area, QRect(800, 0, 1280, 960));
+        QCOMPARE(monitors[1].icc, Contents(kAdobe));
+
+        colord.write("absent\n");
+        QTRY_COMPARE_WITH_TIMEOUT(changes, 2, 5000);
+        QVERIFY(profiles.monitors()[1].icc.isEmpty());
+        stopColord(colord);
+    }
+
 private:
     QString file(const char* name) const { return m_files.filePath(QString::fromLatin1(name)); }
 
-    void startColord(QProcess& colord, const QString& state)
+    // The stand-in knows one output: DP-1, or the one named.
+    void startColord(QProcess& colord, const QString& state, const QString& output = QString())
     {
         colord.setProgram(QStringLiteral(TW_COLORD_HELPER));
-        colord.setArguments({ state });
+        colord.setArguments(output.isEmpty() ? QStringList { state } : QStringList { state, output });
         colord.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         colord.start();
         QVERIFY(colord.waitForStarted());

@@ -9,11 +9,13 @@
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtSystemColors.h"
 #include "platform/qt/QtTray.h"
-#include "platform/qt/X11DisplayProfiles.h"
+#include "platform/qt/WaylandDisplayProfiles.h"
 #include "platform/qt/XdgFileAssociations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace tw::platform {
 
@@ -30,7 +32,7 @@ struct QtServices {
     QtColorDialog colorDialog;
     XdgFileAssociations associations { QCoreApplication::applicationFilePath() };
     DBusScreenshotPortal portal;
-    X11DisplayProfiles displayProfiles;
+    std::unique_ptr<DisplayProfiles> displayProfiles = MakeDisplayProfiles();
     QtShell shell { QCoreApplication::applicationFilePath(), QFileInfo(settings.filePath()).absolutePath() };
 };
 
