@@ -72,7 +72,7 @@ stop
 # The mini picker, from its button below the magnifier.
 start ""
 read -r wx wy < <(origin "$window")
-xdotool mousemove $((wx + 538)) $((wy + 318)) click 1
+xdotool mousemove $((wx + 538)) $((wy + 332)) click 1
 mini=$(wait_for_window 'Mini')
 shot "$mini" mini-picker.png
 stop
