@@ -1,5 +1,6 @@
-// The pure colour model: the six notations of one colour from its value, and a pick converted from a monitor's
-// profile to sRGB beside the plain mean of the same square.
+// The pure colour model: the six notations of one colour from its value, a pick converted from a monitor's
+// profile to sRGB beside the plain mean of the same square, and the nearest colour name.
+#include "core/ColorNames.h"
 #include "core/Desktop.h"
 #include "core/DisplayProfile.h"
 #include "core/Hsl.h"
@@ -111,6 +112,17 @@ void BM_AverageSquare9(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AverageSquare9);
+
+// The nearest of the CSS and xkcd names of a colour that changes at every call: one scan of their OKLab values.
+void BM_NearestColorName(benchmark::State& state)
+{
+    tw::core::ColorValue value = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tw::core::NearestColorName(tw::core::SplitColor(value)));
+        value = (value + 40503) & 0xFFFFFF;
+    }
+}
+BENCHMARK(BM_NearestColorName);
 
 } // namespace
 
