@@ -1,5 +1,8 @@
-// The pure colour model: the six notations of one colour from its value, and a pick converted from a monitor's
-// profile to sRGB beside the plain mean of the same square.
+// The pure colour model: the six notations of one colour from its value, a pick converted from a monitor's
+// profile to sRGB beside the plain mean of the same square, the nearest colour name and a magnifier view as a
+// colour-vision deficiency shows it.
+#include "core/ColorNames.h"
+#include "core/ColorVision.h"
 #include "core/Desktop.h"
 #include "core/DisplayProfile.h"
 #include "core/Hsl.h"
@@ -111,6 +114,37 @@ void BM_AverageSquare9(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AverageSquare9);
+
+// The nearest of the CSS and xkcd names of a colour that changes at every call: one scan of their OKLab values.
+void BM_NearestColorName(benchmark::State& state)
+{
+    tw::core::ColorValue value = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tw::core::NearestColorName(tw::core::SplitColor(value)));
+        value = (value + 40503) & 0xFFFFFF;
+    }
+}
+BENCHMARK(BM_NearestColorName);
+
+// A magnifier view of 300x300 varied pixels simulated row by row, under each vision in the order of kColorVisions.
+void BM_SimulateColorVisionView(benchmark::State& state)
+{
+    constexpr std::size_t side = 300;
+    const tw::core::ColorVision vision = tw::core::kColorVisions.at(static_cast<std::size_t>(state.range(0)));
+    std::vector<std::uint32_t> view(side * side);
+    for (std::size_t i = 0; i < view.size(); ++i) {
+        view[i] = 0xFF000000U | static_cast<std::uint32_t>((i * 2654435761U) & 0xFFFFFFU);
+    }
+    // Simulated in place again and again: the tables cost the same whatever the pixels hold.
+    for (auto _ : state) {
+        for (std::size_t row = 0; row < side; ++row) {
+            tw::core::SimulateColorVisionRow(std::span(view).subspan(row * side, side), vision);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * view.size()));
+}
+BENCHMARK(BM_SimulateColorVisionView)->DenseRange(0, 3);
 
 } // namespace
 
