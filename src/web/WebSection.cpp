@@ -2,6 +2,7 @@
 
 #include "model/Options.h"
 #include "web/ContrastPanel.h"
+#include "web/VisionPanel.h"
 #include "web/CssRows.h"
 #include "web/TemplateRows.h"
 #include "widgets/Buttons.h"
@@ -65,6 +66,7 @@ void WebSection::build()
     m_css = new CssRows(m_colors, m_options, m_services, m_section);
     m_templates = new TemplateRows(m_colors, m_services, m_section);
     column->addWidget(m_contrast);
+    column->addWidget(new VisionPanel(m_colors, m_section));
     column->addWidget(m_css);
     column->addWidget(m_templates);
 }

@@ -172,6 +172,29 @@ private Q_SLOTS:
         QVERIFY(f.find<QLabel>("lblApca")->text().contains(u'-'));
     }
 
+    // Each colour's nearest name, and the pair as each colour-vision deficiency sees it: red on black reads at
+    // 5.25:1 and passes 4.5:1, but not for someone without red cones.
+    void namesAndSimulationsFollowTheColours()
+    {
+        MainWindowFixture f;
+        f.find<QCheckBox>("chkWeb")->click();
+        f.colors().take(ColorSlot::One, core::MakeColor({ 255, 0, 0 }));
+        f.colors().take(ColorSlot::Two, core::MakeColor({ 0, 0, 0 }));
+        QCOMPARE(f.find<QLabel>("lblName1")->text(), QStringLiteral("red"));
+        QCOMPARE(f.find<QLabel>("lblName2")->text(), QStringLiteral("black"));
+        QCOMPARE(f.find<QLabel>("lblRatioProtanopia")->text(), QStringLiteral("3.28:1 \u26a0 below 4.5:1"));
+        for (const char* name : { "lblRatioDeuteranopia", "lblRatioTritanopia", "lblRatioAchromatopsia" })
+            QVERIFY2(!f.find<QLabel>(name)->text().contains(QStringLiteral("below")), name);
+        const QPalette seen = f.find<QLabel>("lblSeenAchromatopsia")->palette();
+        const QColor grey = seen.color(QPalette::WindowText);
+        QVERIFY(grey.red() == grey.green() && grey.green() == grey.blue() && grey.red() > 0);
+
+        // A colour no list names exactly is given the nearest name with its distance.
+        f.colors().take(ColorSlot::One, core::MakeColor({ 200, 120, 81 }));
+        QVERIFY(f.find<QLabel>("lblName1")->text().startsWith(QStringLiteral("\u2248 ")));
+        QVERIFY(f.find<QLabel>("lblName1")->text().contains(QStringLiteral(", \u0394E ")));
+    }
+
     void aCssRowCanBeHiddenAndTheChoiceIsSaved()
     {
         MainWindowFixture f;
