@@ -1,6 +1,7 @@
 #include "core/Converter.h"
 
 #include "core/CodeChecks.h"
+#include "core/ColorNames.h"
 #include "core/CssColor.h"
 #include "core/Hsl.h"
 #include "core/Notations.h"
@@ -159,6 +160,11 @@ Conversion ConvertCode(std::string_view code, CodeReading reading)
                     { std::string(code) }, MessageIcon::Information });
         return conversion;
     }
+    // A name of the xkcd list is no code of any other form: its words hold no digits, and no name is six hex
+    // letters. Read before the forms, it is not taken for an HTML code without its "#" ("cerise").
+    if (reading == CodeReading::Rgb)
+        if (const std::optional<NamedColor> named = FindXkcdColor(code))
+            return Accepted(MakeColor(named->color), std::nullopt);
     Conversion conversion = Convert(code, reading);
     if (conversion.lines.empty() && reading == CodeReading::Rgb) {
         const bool looksCss = code.find('(') != std::string_view::npos
@@ -204,6 +210,7 @@ std::vector<NamedNotation> AllNotations(
     const Rgb rgb = SplitColor(*conversion.color);
     for (const CssNotation notation : kCssNotations)
         notations.push_back({ std::string(CssNotationName(notation)), FormatCssColor(rgb, notation, unmapped) });
+    notations.push_back({ "name", std::string(NearestColorName(rgb).name) });
     for (const ColorTemplate& userTemplate : templates) {
         const std::string key = TemplateKey(userTemplate.name);
         const bool taken = key.empty() || key == "json"

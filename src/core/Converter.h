@@ -36,9 +36,10 @@ struct Conversion {
 };
 
 // The CSS colours are hex in any case with "#" and 3, 4, 6 or 8 digits (#777 is #777777), the named colours, rgb(),
-// hsl(), hwb(), lab(), lch(), oklab(), oklch() and color() in srgb or display-p3. A code that neither CSS nor the
-// forms above accept is refused: one that looks like CSS (a function or a bare name) with the CSS reason, any other
-// with the fields' messages; "#" alone is no code (the HTML field would take it for black).
+// hsl(), hwb(), lab(), lch(), oklab(), oklch() and color() in srgb or display-p3. A code that is no CSS colour but a
+// name of the xkcd list as FindXkcdColor finds it ("dusty rose", "Dusty-Rose") is that colour. A code that neither
+// CSS, the names nor the forms above accept is refused: one that looks like CSS (a function or a bare name) with the
+// CSS reason, any other with the fields' messages; "#" alone is no code (the HTML field would take it for black).
 // Blanks around code are ignored. No desktop is asked: a VB system colour constant has no colour here and is
 // refused.
 Conversion ConvertCode(std::string_view code, CodeReading reading);
@@ -51,7 +52,8 @@ struct NamedNotation {
 
 // Every notation of an accepted conversion, in this order: the six built-in ones ("decimal", "hsl240", "html",
 // "vb", "delphi", "cpp"), the CSS ones ("hex", "rgb", "hsl", "hwb", "lab", "lch", "oklab", "oklch", "display-p3",
-// "srgb"), then the templates under their keys (TemplateKey). A template whose key is taken by an earlier notation,
+// "srgb"), "name" (the nearest colour name, bare, as NearestColorName gives it), then the templates under their keys
+// (TemplateKey). A template whose key is taken by an earlier notation,
 // or whose pattern is malformed, is left out. Empty for a refused code. unmapped is the colour before it was mapped
 // into sRGB (gamma-encoded sRGB, channels beyond 0..1), for a pick outside sRGB: "display-p3" and "srgb" write it in
 // place of the conversion's colour, as FormatCssColor does.
@@ -61,7 +63,7 @@ std::vector<NamedNotation> AllNotations(const Conversion& conversion, const std:
 // The names AllNotations gives, for checking a --format before any code is read.
 std::vector<std::string> NotationNames(const std::vector<ColorTemplate>& templates);
 
-// The names of the built-in and CSS notations, which no template can take.
+// The names of the built-in and CSS notations and "name", which no template can take.
 std::vector<std::string> ReservedNotationNames();
 
 // The longest name a template may have, in characters: a name is a menu entry and a row's caption, not a text.

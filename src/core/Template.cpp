@@ -1,5 +1,7 @@
 #include "core/Template.h"
 
+#include "core/ColorNames.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -66,6 +68,8 @@ namespace {
         }
         if (name == "hex") {
             text = Hex2(color.red) + Hex2(color.green) + Hex2(color.blue);
+        } else if (name == "name") {
+            text = NearestColorName(color).name;
         } else if (channelName && name.size() == 1) {
             text = std::to_string(channel(name[0]));
         } else if (channelName && name[1] == 'x') {
@@ -82,8 +86,9 @@ namespace {
             }
             text = Fraction(channel(name[0]), decimals);
         } else {
-            return Malformed(TW_TRANSLATE_NOOP("Message",
-                                 "{%1} is not a placeholder; use r, g, b, a, rf, gf, bf, af, rx, gx, bx, ax or hex."),
+            return Malformed(
+                TW_TRANSLATE_NOOP("Message",
+                    "{%1} is not a placeholder; use r, g, b, a, rf, gf, bf, af, rx, gx, bx, ax, hex or name."),
                 { name });
         }
         if (filter == "lower") {

@@ -13,7 +13,8 @@ namespace tw::core {
 //   {rf} {gf} {bf} {af}   the channels as fractions 0..1, three decimals, or {rf:.N} with N from 0 to 9
 //   {rx} {gx} {bx} {ax}   the channels as two upper-case hex digits
 //   {hex}                 the six hex digits RRGGBB
-//   {name|lower}, {name|upper} change the case of what a placeholder gives
+//   {name}                the nearest colour name as NearestColorName gives it, bare: "tomato", "dusty rose"
+//   {hex|lower}, {name|upper} and so on: "|lower" and "|upper" change the case of what a placeholder gives
 // "{{" and "}}" stand for a brace itself.
 struct ColorTemplate {
     std::string name;

@@ -206,6 +206,48 @@ namespace {
         }
     }
 
+    // A code that is no CSS colour may be a name of the xkcd list, as it is written or with hyphens for blanks; a
+    // CSS name keeps its CSS colour. --format name prints the nearest name, bare, and JSON holds it after srgb.
+    TEST(Converter, ReadsColourNamesAndPrintsTheNearest)
+    {
+        const struct {
+            std::vector<std::string> args;
+            ExitStatus status;
+            std::string out;
+            std::string err;
+        } cases[] = {
+            { { "--convert", "dusty rose", "--format", "html" }, ExitStatus::Done, "#C0737A\n", "" },
+            { { "--convert", "dusty", "rose", "--format", "hex" }, ExitStatus::Done, "#c0737a\n", "" },
+            { { "--convert", "Dusty-Rose" }, ExitStatus::Done,
+                Lines("192, 115, 122", "236, 91, 145", "#C0737A", "&H7A73C0&", "$007A73C0", "0x7A73C0"), "" },
+            // Six letters, yet a name and no HTML code without its "#".
+            { { "--convert", "cerise", "--format", "html" }, ExitStatus::Done, "#DE0C62\n", "" },
+            { { "--convert", "green/yellow", "--format", "html" }, ExitStatus::Done, "#B5CE08\n", "" },
+            // CSS first: tomato and greenyellow are CSS colours, whatever xkcd calls them.
+            { { "--convert", "tomato", "--format", "html" }, ExitStatus::Done, "#FF6347\n", "" },
+            { { "--convert", "greenyellow", "--format", "html" }, ExitStatus::Done, "#ADFF2F\n", "" },
+            { { "--convert", "dusty-rose", "--as", "html" }, ExitStatus::Refused, "",
+                "HTML hex code must be six characters long.\n" },
+            { { "--convert", "nocolour" }, ExitStatus::Refused, "", "\"nocolour\" is not a CSS color name.\n" },
+            { { "--convert", "tomato", "--format", "name" }, ExitStatus::Done, "tomato\n", "" },
+            { { "--convert", "#C0737A", "--format", "name" }, ExitStatus::Done, "dusty rose\n", "" },
+            { { "--convert", "#FF5843", "--format", "name" }, ExitStatus::Done, "coral\n", "" },
+            { { "--convert", "#777", "--format", "NAME" }, ExitStatus::Done, "medium grey\n", "" },
+            { { "--convert", "cyan", "--format", "name" }, ExitStatus::Done, "aqua\n", "" },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(Joined(c.args));
+            const Answer answer = Start(c.args);
+            EXPECT_EQ(answer.status, c.status);
+            EXPECT_EQ(answer.out, c.out);
+            EXPECT_EQ(answer.err, c.err);
+        }
+        const std::string json = Start({ "--convert", "rebeccapurple", "--format", "json" }).out;
+        EXPECT_NE(json.find("\"srgb\": \"color(srgb 0.4 0.2 0.6)\", \"name\": \"rebeccapurple\", \"swiftui\""),
+            std::string::npos)
+            << json;
+    }
+
     TEST(Converter, AnEmptyCodeIsRefusedWithAMessage)
     {
         const Conversion conversion = ConvertCode("", CodeReading::Rgb);

@@ -85,15 +85,21 @@ expect 0 "#000777" "" -- --convert '#777' --as html --format html
 expect 0 "#000000" "The alpha of rgb(0 0 0 / 0) is ignored: the colors here are opaque." -- --convert 'rgb(0 0 0 / 0)' --format html
 expect 2 "" "rgb() takes three values and an optional alpha." -- --convert 'rgb(1 2)'
 expect 2 "" "\"nocolour\" is not a CSS color name." -- --convert nocolour
+# The xkcd survey's names are read where CSS has none, and --format name prints the nearest name.
+expect 0 "#C0737A" "" -- --convert dusty-rose --format html
+expect 0 "#C0737A" "" -- --convert dusty rose --format html
+expect 0 "dusty rose" "" -- --convert '#c0737a' --format name
+expect 0 "tomato" "" -- --convert '#FF6347' --format name
 run --convert 'oklch(0.7 0.15 200)' --format json
 if [[ $got_status != 0 || -n $got_err ]] || ! python3 -c '
 import json, sys
 notations = json.loads(sys.argv[1])
 assert notations["html"] == "#00B7C0" and notations["decimal"] == "0, 183, 192", notations
 assert notations["oklab"].startswith("oklab(") and notations["tailwind"] == "[#00b7c0]", notations
-assert list(notations)[13:16] == ["oklch", "display-p3", "srgb"], notations
+assert list(notations)[13:17] == ["oklch", "display-p3", "srgb", "name"], notations
+assert notations["name"] == "turquoise blue", notations
 assert notations["srgb"] == "color(srgb 0 0.718 0.753)", notations
-assert notations["clipped"] is True and len(notations) == 21, notations
+assert notations["clipped"] is True and len(notations) == 22, notations
 ' "$got_out"; then
     fail "--format json"
 fi

@@ -199,7 +199,7 @@ namespace {
     TEST(AnswerWithoutWindow, KnowsTheUsersTemplates)
     {
         const std::vector<ColorTemplate> templates { { "GLSL vec3", "vec3({rf:.2}, {gf:.2}, {bf:.2})" },
-            { "Broken", "{red}" }, { "HTML", "{hex}" }, { "glsl  VEC3", "{r}" } };
+            { "Broken", "{red}" }, { "HTML", "{hex}" }, { "glsl  VEC3", "{r}" }, { "Name", "{r}" } };
         const auto answer = [&templates](const Arguments& arguments) {
             std::ostringstream out;
             std::ostringstream err;
@@ -216,6 +216,7 @@ namespace {
         EXPECT_EQ(answer({ "--convert", "#FF8000", "--format", "broken" }).status, ExitStatus::Misuse);
         // "HTML" is the built-in row's name: --format html stays the field's code.
         EXPECT_EQ(answer({ "--convert", "#FF8000", "--format", "html" }).out, "#FF8000\n");
+        EXPECT_EQ(answer({ "--convert", "#FF8000", "--format", "name" }).out, "pumpkin orange\n");
         const std::string json = answer({ "--convert", "#FF8000", "--format", "json" }).out;
         EXPECT_NE(json.find("\"glsl-vec3\": \"vec3(1.00, 0.50, 0.00)\""), std::string::npos);
         EXPECT_EQ(json.find("broken"), std::string::npos);
@@ -275,7 +276,7 @@ namespace {
             0u);
         for (const char* option : { "-h, --help", "--version", "--convert CODE", "--as hsl", "--as rgb", "--as html",
                  "--format NAME", "--format json", "--contrast TEXT BACKGROUND", "oklch()", "display-p3, srgb",
-                 "  --  ", "-platform NAME" })
+                 "name (the nearest", "xkcd color survey", "  --  ", "-platform NAME" })
             EXPECT_NE(text.find(option), std::string::npos) << option;
         EXPECT_NE(
             text.find(

@@ -32,6 +32,8 @@ namespace {
             ExpandCase { "{rx}{gx}{bx}{ax}", "FF800AFF" }, ExpandCase { "{hex}", "FF800A" },
             ExpandCase { "{hex|lower}", "ff800a" }, ExpandCase { "{gx|lower}", "80" },
             ExpandCase { "{rf:.2|upper}", "1.00" }, ExpandCase { "{{r}} {{{r}}}", "{r} {255}" },
+            ExpandCase { "{name}", "pumpkin orange" }, ExpandCase { "{name|upper}", "PUMPKIN ORANGE" },
+            ExpandCase { "--{name|lower}: #{hex|lower};", "--pumpkin orange: #ff800a;" },
             ExpandCase { "no placeholders", "no placeholders" }));
 
     class MalformedTemplateTable : public testing::TestWithParam<const char*> { };
@@ -43,7 +45,7 @@ namespace {
     }
     INSTANTIATE_TEST_SUITE_P(Template, MalformedTemplateTable,
         testing::Values("", "{r", "rgb({r}, {g", "{red}", "{}", "r}", "{r{g}}", "{r:.3}", "{rf:3}", "{rf:.10}",
-            "{hex|title}", "{hex|}"));
+            "{hex|title}", "{hex|}", "{name:.3}", "{names}"));
 
     TEST(Template, ErrorsSayWhere)
     {
@@ -77,10 +79,12 @@ namespace {
         const std::vector<ColorTemplate> list { { "Mine", "{hex}" }, { "", "{r}" }, { "oklch", "{r}" },
             { "MINE", "{g}" }, { "Other", "" }, { "Bad", "{r" }, { "Tab\tbed", "{r}" }, { "Fine", "{r}" },
             { std::string(65, 'n'), "{r}" }, { std::string(64, 'm'), "{r}" },
-            { "\xC3\xA9" + std::string(63, 'e'), "{r}" }, { "Display P3", "{r}" }, { "sRGB", "{r}" } };
+            { "\xC3\xA9" + std::string(63, 'e'), "{r}" }, { "Display P3", "{r}" }, { "sRGB", "{r}" },
+            { "Name", "{r}" } };
         const char* expected[] { "", "A template needs a name.", "taken by a built-in notation",
             "already named \"Mine\"", "A template needs a pattern.", "not closed", "control characters", "",
-            "at most 64 characters", "", "", "taken by a built-in notation", "taken by a built-in notation" };
+            "at most 64 characters", "", "", "taken by a built-in notation", "taken by a built-in notation",
+            "taken by a built-in notation" };
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string problem = TemplateProblem(list, i).text();
             if (*expected[i] == '\0')
