@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev libxcb-damage0-dev
     libxcb-randr0-dev liblcms2-dev pkg-config colord-data icc-profiles-free
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev gimp-data
     xvfb xauth xdotool x11-xserver-utils x11-utils imagemagick hyperfine libx11-dev libxfixes-dev
     clang-format openbox trayer strace qt6-l10n-tools
     dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin
