@@ -158,6 +158,14 @@ MainMenu BuildMainMenu(QMainWindow& window)
             { &MainMenu::mnuCM0, "mnuCM0", QT_TRANSLATE_NOOP("MainMenu", "&Convert Picks to sRGB"), Kind::Radio },
             { &MainMenu::mnuCM1, "mnuCM1", QT_TRANSLATE_NOOP("MainMenu", "&Display Values"), Kind::Radio },
         }));
+    options->addMenu(AddMenu(menu, window, "mnuSim", QT_TRANSLATE_NOOP("MainMenu", "&Simulate in Magnifier"),
+        {
+            { &MainMenu::mnuSim0, "mnuSim0", QT_TRANSLATE_NOOP("MainMenu", "&Normal Vision"), Kind::Radio },
+            { &MainMenu::mnuSim1, "mnuSim1", QT_TRANSLATE_NOOP("MainMenu", "&Protanopia"), Kind::Radio },
+            { &MainMenu::mnuSim2, "mnuSim2", QT_TRANSLATE_NOOP("MainMenu", "&Deuteranopia"), Kind::Radio },
+            { &MainMenu::mnuSim3, "mnuSim3", QT_TRANSLATE_NOOP("MainMenu", "&Tritanopia"), Kind::Radio },
+            { &MainMenu::mnuSim4, "mnuSim4", QT_TRANSLATE_NOOP("MainMenu", "&Achromatopsia"), Kind::Radio },
+        }));
     options->addSeparator();
     AddItem(menu, *options,
         { &MainMenu::mnuNotify, "mnuNotify", QT_TRANSLATE_NOOP("MainMenu", "&Notify Me When Auto-Correcting Code"),

@@ -65,6 +65,11 @@ struct MainMenu {
     // Picks converted from the monitor's colour profile to sRGB, or the display's values as they are.
     QAction* mnuCM0 = nullptr;
     QAction* mnuCM1 = nullptr;
+    QAction* mnuSim0 = nullptr;
+    QAction* mnuSim1 = nullptr;
+    QAction* mnuSim2 = nullptr;
+    QAction* mnuSim3 = nullptr;
+    QAction* mnuSim4 = nullptr;
     QAction* mnuNotify = nullptr;
     QAction* mnuHigh = nullptr;
     QAction* mnuTips = nullptr;

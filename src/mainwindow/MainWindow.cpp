@@ -172,7 +172,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     d->sampler = new ScreenSampler(d->colors, d->options,
         { services.screen, services.prompter, services.clipboard, services.portal, services.displayProfiles }, *this);
     d->sampler->attachMenu(d->menu.mnuFreeze, { d->menu.mnuAvg0, d->menu.mnuAvg1, d->menu.mnuAvg2, d->menu.mnuAvg3 },
-        { d->menu.mnuCM0, d->menu.mnuCM1 });
+        { d->menu.mnuCM0, d->menu.mnuCM1 },
+        { d->menu.mnuSim0, d->menu.mnuSim1, d->menu.mnuSim2, d->menu.mnuSim3, d->menu.mnuSim4 });
     d->focusHome.setTarget(d->sampler->target());
 
     d->fraPal

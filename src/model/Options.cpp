@@ -55,6 +55,7 @@ namespace {
         { Option::CssRow8, kMain, "css-display-p3", StoredAs::TrueFalse, 1, 0, 1, nullptr, WrittenAt::AtOnce },
         { Option::CssRow9, kMain, "css-srgb", StoredAs::TrueFalse, 0, 0, 1, nullptr, WrittenAt::AtOnce },
         { Option::ConvertPicks, kMain, "convertpicks", StoredAs::TrueFalse, 1, 0, 1, nullptr, WrittenAt::AtOnce },
+        { Option::Simulate, kMain, "simulate", StoredAs::Number, 0, 0, 4, nullptr, WrittenAt::AtOnce },
     } };
 
     constexpr bool TableFollowsTheEnum()

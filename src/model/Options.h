@@ -42,8 +42,10 @@ enum class Option {
     CssRow9,
     ConvertPicks, // Options > Color Management: picks converted from the monitor's profile to sRGB (else display
                   // values)
+    Simulate, // Options > Simulate in Magnifier: the magnifier's view as seen with a colour-vision deficiency, 0 for
+              // none, else 1 + its index in core::kColorVisions (a view only: picks are never simulated)
 };
-inline constexpr int kOptionCount = static_cast<int>(Option::ConvertPicks) + 1;
+inline constexpr int kOptionCount = static_cast<int>(Option::Simulate) + 1;
 inline constexpr int kCodeRowOptions = 6;
 inline constexpr int kCssRowOptions = 10;
 

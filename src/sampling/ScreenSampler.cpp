@@ -98,6 +98,7 @@ ScreenSampler::ScreenSampler(WorkingColors& colors, Options& options, Services s
     // The zoom list and the two boxes hand the user's choice to the options; they and the view follow them.
     fraZoom->cboZoom->setCurrentIndex(m_options.value(Option::Zoom));
     fraZoom->chkGrid->setChecked(m_options.isOn(Option::Grid));
+    showSimulation(m_options.value(Option::Simulate));
     fraZoom->chkCross->setChecked(m_options.isOn(Option::Crosshair));
     connect(fraZoom->cboZoom, &QComboBox::currentIndexChanged, this,
         [this](int index) { m_options.set(Option::Zoom, index); });
@@ -144,6 +145,10 @@ void ScreenSampler::followOption(Option option, int value)
         fraZoom->setCompact(value != 0);
         redraw();
         break;
+    case Option::Simulate:
+        showSimulation(value);
+        redraw();
+        break;
     case Option::Average:
         m_pipeline.setAverage(value);
         m_still->averageChanged();
@@ -156,12 +161,28 @@ void ScreenSampler::followOption(Option option, int value)
     }
 }
 
-void ScreenSampler::attachMenu(
-    QAction* freeze, const std::array<QAction*, 4>& average, const std::array<QAction*, 2>& colorManagement)
+void ScreenSampler::attachMenu(QAction* freeze, const std::array<QAction*, 4>& average,
+    const std::array<QAction*, 2>& colorManagement, const std::array<QAction*, 5>& simulate)
 {
+    BindChoiceItems(simulate, std::array { 0, 1, 2, 3, 4 }, m_options, Option::Simulate, this);
     BindCheckItem(freeze, m_options, Option::Freeze, this);
     BindChoiceItems(average, core::kAverageSizes, m_options, Option::Average, this);
     BindChoiceItems(colorManagement, std::array { 1, 0 }, m_options, Option::ConvertPicks, this);
+}
+
+void ScreenSampler::showSimulation(int vision)
+{
+    static constexpr std::array<const char*, 4> kSeen {
+        QT_TRANSLATE_NOOP("tw::ScreenSampler", "Seen with protanopia \u2014 picks are not simulated"),
+        QT_TRANSLATE_NOOP("tw::ScreenSampler", "Seen with deuteranopia \u2014 picks are not simulated"),
+        QT_TRANSLATE_NOOP("tw::ScreenSampler", "Seen with tritanopia \u2014 picks are not simulated"),
+        QT_TRANSLATE_NOOP("tw::ScreenSampler", "Seen with achromatopsia \u2014 picks are not simulated"),
+    };
+    const bool simulated = vision >= 1 && vision <= static_cast<int>(kSeen.size());
+    fraZoom->picZoom->setSimulation(
+        simulated ? std::optional(core::kColorVisions[static_cast<std::size_t>(vision - 1)]) : std::nullopt);
+    fraZoom->lblSimulated->setText(simulated ? tr(kSeen[static_cast<std::size_t>(vision - 1)]) : QString());
+    fraZoom->lblSimulated->setVisible(simulated);
 }
 
 void ScreenSampler::showProfileNote()

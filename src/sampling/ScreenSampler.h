@@ -60,8 +60,8 @@ public:
 
     // The menu items "Freeze Screen While Picking", the four "Average" sizes (1, 3, 5, 9 pixels square) and the
     // two choices of "Color Management" (convert to sRGB, display values).
-    void attachMenu(
-        QAction* freeze, const std::array<QAction*, 4>& average, const std::array<QAction*, 2>& colorManagement);
+    void attachMenu(QAction* freeze, const std::array<QAction*, 4>& average,
+        const std::array<QAction*, 2>& colorManagement, const std::array<QAction*, 5>& simulate);
 
     // The magnifier at the end of start-up: scroll-bar ranges and a first (empty) view. The wheel zooms a drag
     // only from then on.
@@ -122,6 +122,9 @@ private:
     void showProfileNote();
     // The magnifier's point on the whole display.
     QPoint displayPixel() const;
+    // The magnifier shows the screen as seen with a colour-vision deficiency (1 + its index in core::kColorVisions),
+    // or as it is (0), and says so under the view.
+    void showSimulation(int vision);
 
     WorkingColors& m_colors;
     Options& m_options;

@@ -60,6 +60,12 @@ ZoomFrame::ZoomFrame(int viewSize, QWidget* parent)
     small.setPointSizeF(small.pointSizeF() * 0.85);
     lblProfile->setFont(small);
 
+    lblSimulated = new QLabel(this);
+    lblSimulated->setObjectName(QStringLiteral("lblSimulated"));
+    lblSimulated->setWordWrap(true);
+    lblSimulated->setFont(small);
+    lblSimulated->hide();
+
     picClear = new QWidget(this);
     picClear->setObjectName(QStringLiteral("picClear"));
     auto* clearLayout = new QHBoxLayout(picClear);
@@ -96,9 +102,9 @@ void ZoomFrame::setCompact(bool compact)
 
 void ZoomFrame::placeOptions(bool compact)
 {
-    for (QWidget* option :
-        { static_cast<QWidget*>(chkCross), static_cast<QWidget*>(chkGrid), static_cast<QWidget*>(lblZoom),
-            static_cast<QWidget*>(cboZoom), picClear, static_cast<QWidget*>(lblProfile) })
+    for (QWidget* option : { static_cast<QWidget*>(chkCross), static_cast<QWidget*>(chkGrid),
+             static_cast<QWidget*>(lblZoom), static_cast<QWidget*>(cboZoom), picClear,
+             static_cast<QWidget*>(lblProfile), static_cast<QWidget*>(lblSimulated) })
         m_options->removeWidget(option);
     if (compact) {
         // One column beside the view: Crosshair, Grid, the zoom list under its label, Clear.
@@ -108,8 +114,9 @@ void ZoomFrame::placeOptions(bool compact)
         m_options->addWidget(cboZoom, 3, 0);
         m_options->addWidget(picClear, 4, 0, Qt::AlignLeft);
         m_options->addWidget(lblProfile, 5, 0);
+        m_options->addWidget(lblSimulated, 6, 0);
         m_options->setColumnStretch(0, 0);
-        m_options->setRowStretch(6, 1);
+        m_options->setRowStretch(7, 1);
         return;
     }
     // Under the view: Crosshair and Clear, then Grid and the zoom list with its label.
@@ -119,8 +126,9 @@ void ZoomFrame::placeOptions(bool compact)
     m_options->addWidget(lblZoom, 1, 1, Qt::AlignRight);
     m_options->addWidget(cboZoom, 1, 2);
     m_options->addWidget(lblProfile, 2, 0, 1, 3);
+    m_options->addWidget(lblSimulated, 3, 0, 1, 3);
     m_options->setColumnStretch(0, 1);
-    m_options->setRowStretch(6, 0);
+    m_options->setRowStretch(7, 0);
 }
 
 int ZoomFrame::zoomPercent() const

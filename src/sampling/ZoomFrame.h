@@ -41,6 +41,8 @@ public:
     QWidget* picClear = nullptr;
     QPushButton* cmdClear = nullptr;
     QLabel* lblProfile = nullptr;
+    // Says that the view shows the screen as someone with a colour-vision deficiency sees it; hidden otherwise.
+    QLabel* lblSimulated = nullptr;
 
 private:
     void placeOptions(bool compact);

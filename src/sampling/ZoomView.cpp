@@ -6,6 +6,8 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstdint>
+#include <span>
 
 namespace tw {
 
@@ -111,6 +113,11 @@ void ZoomView::updateShownPicture()
     m_picture.setDevicePixelRatio(1.0);
     m_shown = m_picture.copy();
     m_picture.setDevicePixelRatio(pictureRatio);
+    if (m_simulation)
+        for (int y = 0; y < m_shown.height(); ++y)
+            core::SimulateColorVisionRow(std::span(reinterpret_cast<std::uint32_t*>(m_shown.scanLine(y)),
+                                             static_cast<std::size_t>(m_shown.width())),
+                *m_simulation);
     QPainter painter(&m_shown);
     PaintOverlay(painter, m_shown.width(), m_geometry, m_overlay);
     painter.end();

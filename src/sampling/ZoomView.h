@@ -1,9 +1,12 @@
 #pragma once
 #include "core/ColorValue.h"
+#include "core/ColorVision.h"
 #include "core/ZoomGeometry.h"
 
 #include <QImage>
 #include <QWidget>
+
+#include <optional>
 
 namespace tw {
 
@@ -54,6 +57,11 @@ public:
     // the grid and the box, if any, drawn straight onto it).
     const QImage& shownPicture() const { return m_shown; }
 
+    // Shows the picture as seen with a colour-vision deficiency, or as it is (nothing). Only what is shown changes:
+    // colorAt and picture() keep the screen's own colours, so a click on the view picks what the screen holds.
+    // The caller redraws.
+    void setSimulation(std::optional<core::ColorVision> vision) { m_simulation = vision; }
+
     QSize sizeHint() const override;
 
 Q_SIGNALS:
@@ -76,6 +84,7 @@ private:
     QImage m_shown;
     core::ZoomGeometry m_geometry;
     ZoomOverlay m_overlay;
+    std::optional<core::ColorVision> m_simulation;
 };
 
 } // namespace tw

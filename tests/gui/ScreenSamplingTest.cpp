@@ -1,3 +1,4 @@
+#include "core/ColorVision.h"
 #include "core/ZoomGeometry.h"
 #include "platform/Screen.h"
 #include "sampling/ScreenSampler.h"
@@ -8,6 +9,8 @@
 #include "tests/gui/MainWindowFixture.h"
 #include "tests/gui/SamplingHelpers.h"
 #include "widgets/Swatch.h"
+
+#include <cstdlib>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -569,6 +572,34 @@ private Q_SLOTS:
         QCOMPARE(t.f.text(ColorSlot::Two, CodeField::Red), QString::number(pixel.x()));
         QTest::mouseClick(t.zoom->picZoom, Qt::MiddleButton, {}, QPoint(5, 5));
         QCOMPARE(t.recorded().size(), 2);
+    }
+
+    // The magnifier may show the screen as someone with a colour-vision deficiency sees it: only the view changes,
+    // a click still takes the screen's own pixel, and the choice is kept.
+    void theViewCanBeSimulatedButNeverThePick()
+    {
+        Sampling t;
+        t.f.action("mnuSim2")->trigger();
+        QVERIFY(t.zoom->lblSimulated->isVisibleTo(t.zoom));
+        QVERIFY(t.zoom->lblSimulated->text().contains(QStringLiteral("deuteranopia")));
+        t.zoom->chkGrid->setChecked(true);
+        t.setZoom(400);
+        t.drag(Qt::LeftButton, { 100, 50 });
+        const QPoint cell(2, 40);
+        const core::ColorValue screen = t.pixel({ 83, 40 });
+        QCOMPARE(t.zoom->picZoom->colorAt(cell), screen);
+        const core::Rgb seen = core::SimulateColorVision(core::SplitColor(screen), core::ColorVision::Deuteranopia);
+        const core::Rgb shown = core::SplitColor(platform::FromQRgb(t.zoom->picZoom->shownPicture().pixel(cell)));
+        QVERIFY(std::abs(shown.red - seen.red) <= 1 && std::abs(shown.green - seen.green) <= 1
+            && std::abs(shown.blue - seen.blue) <= 1);
+        QVERIFY(shown != core::SplitColor(screen));
+        QTest::mouseClick(t.zoom->picZoom, Qt::LeftButton, {}, cell);
+        QCOMPARE(Look(t.f.window).color(ColorSlot::One), screen);
+        QCOMPARE(t.f.fakes.settings.read(QStringLiteral("Main"), QStringLiteral("simulate")), QStringLiteral("2"));
+
+        t.f.action("mnuSim0")->trigger();
+        QVERIFY(!t.zoom->lblSimulated->isVisibleTo(t.zoom));
+        QCOMPARE(platform::FromQRgb(t.zoom->picZoom->shownPicture().pixel(cell)), screen);
     }
 
     void afterClearAClickGivesTheBackground()
