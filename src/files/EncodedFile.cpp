@@ -72,6 +72,16 @@ namespace {
 
 ReadResult ReadEncodedFile(const QString& path)
 {
+    platform::Result<std::optional<QByteArray>> read = ReadFileBytes(path, kMaxEncodedFileSize);
+    if (!read)
+        return read.failure();
+    if (!read.value())
+        return std::optional<std::string>();
+    return std::optional<std::string>(core::DecodeFileLines(SplitLines(*read.value())));
+}
+
+platform::Result<std::optional<QByteArray>> ReadFileBytes(const QString& path, qint64 maxSize)
+{
     const auto failed = [&path](int error, const QString& reason = {}) { return FailureOf(path, error, reason); };
     if (path.isEmpty())
         return failed(ENOENT);
@@ -87,8 +97,8 @@ ReadResult ReadEncodedFile(const QString& path)
         return failed(EISDIR);
     if (!S_ISREG(info.st_mode))
         return failed(ENODEV);
-    if (info.st_size > kMaxEncodedFileSize)
-        return std::optional<std::string>();
+    if (info.st_size > maxSize)
+        return std::optional<QByteArray>();
     // Opened without waiting, and looked at again once open: a pipe put in the file's place meanwhile must not
     // hold the program up until something writes to it.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -104,13 +114,12 @@ ReadResult ReadEncodedFile(const QString& path)
         return failed(0, file.errorString());
     }
     // The file may have grown since it was looked at: read one byte more than allowed to notice.
-    const QByteArray bytes = file.read(kMaxEncodedFileSize + 1);
+    QByteArray bytes = file.read(maxSize + 1);
     if (file.error() != QFileDevice::NoError)
         return failed(0, file.errorString());
-    if (bytes.size() > kMaxEncodedFileSize)
-        return std::optional<std::string>();
-    std::optional<std::string> plain = core::DecodeFileLines(SplitLines(bytes));
-    return plain;
+    if (bytes.size() > maxSize)
+        return std::optional<QByteArray>();
+    return std::optional<QByteArray>(std::move(bytes));
 }
 
 Notice ReadFailedMessage(const platform::Failure& failure)
@@ -138,8 +147,12 @@ Notice ReadFailedMessage(const platform::Failure& failure)
 
 platform::Done WriteEncodedFile(const QString& path, std::string_view plain, const core::UnitRandom& random)
 {
+    return WriteFileBytes(path, QByteArray::fromStdString(core::EncodeFileText(plain, random) + "\r\n"));
+}
+
+platform::Done WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
     const auto failed = [&path](int error, const QString& reason = {}) { return FailureOf(path, error, reason); };
-    const std::string line = core::EncodeFileText(plain, random) + "\r\n";
     const QByteArray target = QFile::encodeName(platform::WriteTarget(path));
     struct stat existing { };
     const bool exists = ::stat(target.constData(), &existing) == 0;
@@ -159,7 +172,7 @@ platform::Done WriteEncodedFile(const QString& path, std::string_view plain, con
     platform::Replacement how { prefix, mode_t(exists ? 0600 : 0666), std::nullopt };
     if (exists)
         how.exactMode = existing.st_mode & 07777;
-    const platform::ReplaceResult result = platform::ReplaceFile(target, QByteArray::fromStdString(line), how);
+    const platform::ReplaceResult result = platform::ReplaceFile(target, bytes, how);
     if (!result.ok())
         return failed(result.noTemporaryFile ? EEXIST : result.error);
     return {};

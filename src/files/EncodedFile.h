@@ -21,6 +21,10 @@ inline constexpr qint64 kMaxEncodedFileSize = 64 * 1024;
 using ReadResult = platform::Result<std::optional<std::string>>;
 ReadResult ReadEncodedFile(const QString& path);
 
+// The bytes of a regular file as they are, read the same careful way: nothing when the file is larger than maxSize,
+// the failure when it could not be read.
+platform::Result<std::optional<QByteArray>> ReadFileBytes(const QString& path, qint64 maxSize);
+
 // The message for a file that could not be read at all, naming the path and what happened.
 Notice ReadFailedMessage(const platform::Failure& failure);
 
@@ -33,6 +37,8 @@ Notice ReadFailedMessage(const platform::Failure& failure);
 // first removes the temporary files of the same target that no writer holds any more: those a save that was
 // killed left behind (on a file system without locks, those older than a minute).
 platform::Done WriteEncodedFile(const QString& path, std::string_view plain, const core::UnitRandom& random);
+// The bytes as they are, written as WriteEncodedFile writes its line: replaced in one step, or not at all.
+platform::Done WriteFileBytes(const QString& path, const QByteArray& bytes);
 
 // The message that tells the user a save failed and nothing was replaced.
 Notice SaveFailedMessage(const platform::Failure& failure);

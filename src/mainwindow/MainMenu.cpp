@@ -71,6 +71,8 @@ MainMenu BuildMainMenu(QMainWindow& window)
             { &MainMenu::mnuPD, "mnuPD", QT_TRANSLATE_NOOP("MainMenu", "Open &Default Color Palette") },
             { &MainMenu::mnuPO, "mnuPO", QT_TRANSLATE_NOOP("MainMenu", "Open &Color Palette...") },
             { &MainMenu::mnuPS, "mnuPS", QT_TRANSLATE_NOOP("MainMenu", "Save C&olor Palette As...") },
+            { &MainMenu::mnuPI, "mnuPI", QT_TRANSLATE_NOOP("MainMenu", "&Import Palette...") },
+            { &MainMenu::mnuPE, "mnuPE", QT_TRANSLATE_NOOP("MainMenu", "&Export Palette...") },
             { nullptr, "mnuLine6", nullptr, Sep },
             { &MainMenu::mnuOpen1, "mnuOpen1", QT_TRANSLATE_NOOP("MainMenu", "&Open Color As Color #1...") },
             { &MainMenu::mnuOpen2, "mnuOpen2", QT_TRANSLATE_NOOP("MainMenu", "O&pen Color As Color #2...") },

@@ -14,6 +14,8 @@ struct MainMenu {
     QAction* mnuPD = nullptr;
     QAction* mnuPO = nullptr;
     QAction* mnuPS = nullptr;
+    QAction* mnuPI = nullptr;
+    QAction* mnuPE = nullptr;
     QAction* mnuOpen1 = nullptr;
     QAction* mnuOpen2 = nullptr;
     QAction* mnuSave1 = nullptr;

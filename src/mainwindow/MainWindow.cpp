@@ -8,6 +8,7 @@
 #include "codes/VisibleRows.h"
 #include "files/ColorFiles.h"
 #include "files/CurrentFile.h"
+#include "files/PaletteExchange.h"
 #include "files/PaletteFiles.h"
 #include "history/HistoryRecorder.h"
 #include "html/HtmlEditor.h"
@@ -184,6 +185,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     d->paletteFiles = new PaletteFiles(d->palette, *d->currentFile,
         { d->menu.mnuPNew, d->menu.mnuPD, d->menu.mnuPO, d->menu.mnuPS }, { services.prompter, services.fileDialogs },
         *this);
+    new PaletteExchange(
+        d->palette, { d->menu.mnuPI, d->menu.mnuPE }, { services.prompter, services.fileDialogs }, *this);
     // A full palette's "Add" offers New Color Palette.
     d->fraPal->setNewPaletteCommand([this] { d->paletteFiles->newPalette(); });
     d->colorFiles = new ColorFiles(d->colors, d->palette, *d->currentFile,

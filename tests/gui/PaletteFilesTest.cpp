@@ -106,6 +106,97 @@ private Q_SLOTS:
         QCOMPARE(open.filterDescription, QStringLiteral("Tintwise Color Picker Palette (*.tcpp)"));
     }
 
+    // A palette another program wrote comes into the grid, names and all; the grid holds 40 colours, so the rest
+    // are counted and told. Exported again, each colour keeps its name as long as its box still holds it, and the
+    // format follows the extension chosen.
+    void palettesOfOtherProgramsComeInAndGoOut()
+    {
+        QTemporaryDir folder;
+        QByteArray gpl = "GIMP Palette\nName: Sunset\nColumns: 5\n#\n";
+        for (int i = 0; i < 45; ++i)
+            gpl += QByteArray::number(i) + ' ' + QByteArray::number(2 * i) + " 255\tTone " + QByteArray::number(i)
+                + '\n';
+        const QString in = folder.filePath(QStringLiteral("sunset.gpl"));
+        WriteBytes(in, gpl);
+        MainWindowFixture f;
+        f.fakes.fileDialogs.answers = { in };
+        Look(f.window).action("mnuPI")->trigger();
+        const core::Palette& colors = f.window.paletteModel().colors();
+        QCOMPARE(colors[0], core::MakeColor({ 0, 0, 255 }));
+        QCOMPARE(colors[39], core::MakeColor({ 39, 78, 255 }));
+        QCOMPARE(f.fakes.prompter.texts(),
+            QStringList { QStringLiteral("The palette holds 40 colors: 5 colors of sunset.gpl were left out.") });
+
+        f.window.paletteModel().setColor(1, core::MakeColor({ 9, 9, 9 }));
+        const QString out = folder.filePath(QStringLiteral("out.gpl"));
+        f.fakes.fileDialogs.answers = { out };
+        Look(f.window).action("mnuPE")->trigger();
+        const QByteArray written = ReadBytes(out);
+        QVERIFY(written.startsWith("GIMP Palette\n"));
+        QVERIFY(written.contains("  0   0 255\tTone 0\n") || written.contains("0 0 255\tTone 0\n"));
+        QVERIFY(!written.contains("Tone 1\n"));
+        QVERIFY(written.contains("Tone 39\n"));
+        QVERIFY(!written.contains("Tone 40"));
+
+        // The other formats by their extensions; a name without one is a GIMP palette.
+        const struct {
+            const char* name;
+            QByteArray start;
+        } formats[] = { { "p.ase", "ASEF" }, { "p.css", ":root {" }, { "p.json", "{" }, { "p.hex", "#0000FF" },
+            { "plain", "GIMP Palette" } };
+        for (const auto& format : formats) {
+            f.fakes.fileDialogs.answers = { folder.filePath(QString::fromLatin1(format.name)) };
+            Look(f.window).action("mnuPE")->trigger();
+            const QString path = folder.filePath(QString::fromLatin1(format.name))
+                + (QByteArray(format.name) == "plain" ? QStringLiteral(".gpl") : QString());
+            QVERIFY2(ReadBytes(path).startsWith(format.start), format.name);
+        }
+        QCOMPARE(f.fakes.prompter.prompts.size(), 1);
+
+        // What was written comes back as it went out.
+        MainWindowFixture other;
+        other.fakes.fileDialogs.answers = { folder.filePath(QStringLiteral("p.ase")) };
+        Look(other.window).action("mnuPI")->trigger();
+        QCOMPARE(other.window.paletteModel().colors(), f.window.paletteModel().colors());
+        QVERIFY(other.fakes.prompter.prompts.isEmpty());
+    }
+
+    // A file that is no palette, or cannot be read, is refused with the reason and the path; the grid stays.
+    void aFileThatIsNoPaletteImportsNothing()
+    {
+        QTemporaryDir folder;
+        const QString broken = folder.filePath(QStringLiteral("broken.ase"));
+        WriteBytes(broken, QByteArray("ASEF\0\1\0\0\x7f\xff\xff\xff", 12));
+        for (const QString& path : { broken, folder.filePath(QStringLiteral("missing.gpl")) }) {
+            MainWindowFixture f;
+            f.window.paletteModel().set(Sample());
+            f.fakes.fileDialogs.answers = { path };
+            Look(f.window).action("mnuPI")->trigger();
+            QCOMPARE(f.window.paletteModel().colors(), Sample());
+            QCOMPARE(f.fakes.prompter.prompts.size(), 1);
+            QVERIFY2(
+                f.fakes.prompter.prompts.first().text.contains(path), qPrintable(f.fakes.prompter.texts().join('|')));
+        }
+    }
+
+    // GIMP's own palettes, as Debian ships them, are read as they are.
+    void gimpsPalettesAreRead()
+    {
+        const QDir palettes(QStringLiteral("/usr/share/gimp/2.0/palettes"));
+        const QStringList files = palettes.entryList({ QStringLiteral("*.gpl") });
+        if (files.isEmpty())
+            QSKIP("GIMP's palettes (package gimp-data) are not installed");
+        for (const QString& name : files.mid(0, 5)) {
+            MainWindowFixture f;
+            f.window.paletteModel().set(core::EmptyPalette());
+            f.fakes.fileDialogs.answers = { palettes.filePath(name) };
+            Look(f.window).action("mnuPI")->trigger();
+            QVERIFY2(f.window.paletteModel().colors() != core::EmptyPalette(), qPrintable(name));
+            for (const QString& text : f.fakes.prompter.texts())
+                QVERIFY2(text.contains(QStringLiteral("left out")), qPrintable(text));
+        }
+    }
+
     void filesThatAreNoPaletteAreRefused_data()
     {
         QTest::addColumn<QByteArray>("content"); // empty: the path is made a folder or left missing

@@ -221,6 +221,8 @@ private Q_SLOTS:
             "  Open &Default Color Palette",
             "  Open &Color Palette...",
             "  Save C&olor Palette As...",
+            "  &Import Palette...",
+            "  &Export Palette...",
             "  -",
             "  &Open Color As Color #1...",
             "  O&pen Color As Color #2...",
