@@ -1,5 +1,7 @@
 #include "core/DisplayProfile.h"
 
+#include "core/Utf8.h"
+
 #include <lcms2.h>
 
 #include <algorithm>
@@ -55,25 +57,6 @@ namespace {
         ProfileHandle profile { cmsCreateRGBProfileTHR(context, &white, &primaries, curves) };
         cmsFreeToneCurve(linear);
         return profile;
-    }
-
-    void AppendUtf8(std::string& out, char32_t code)
-    {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
     }
 
     // The library hands the text out as wide characters; some versions pass UTF-16 surrogate pairs through one
