@@ -2,9 +2,9 @@
 
 #include "model/Options.h"
 #include "web/ContrastPanel.h"
-#include "web/VisionPanel.h"
 #include "web/CssRows.h"
 #include "web/TemplateRows.h"
+#include "web/VisionPanel.h"
 #include "widgets/Buttons.h"
 #include "widgets/OptionItems.h"
 
