@@ -4,6 +4,7 @@
 #include "core/ColorNames.h"
 #include "core/CssColor.h"
 #include "core/Hsl.h"
+#include "core/Json.h"
 #include "core/Notations.h"
 #include "core/Template.h"
 
@@ -268,27 +269,11 @@ Message TemplateProblem(const std::vector<ColorTemplate>& templates, std::size_t
 
 std::string NotationsJson(const std::vector<NamedNotation>& notations)
 {
-    const auto quoted = [](std::string_view text) {
-        std::string out = "\"";
-        for (const char c : text) {
-            if (c == '"' || c == '\\') {
-                out += '\\';
-                out += c;
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
-                out += buffer;
-            } else {
-                out += c;
-            }
-        }
-        return out + "\"";
-    };
     std::string json = "{";
     for (const NamedNotation& notation : notations) {
         if (json.size() > 1)
             json += ", ";
-        json += quoted(notation.name) + ": " + quoted(notation.text);
+        json += JsonString(notation.name) + ": " + JsonString(notation.text);
     }
     return json + "}";
 }

@@ -1,4 +1,6 @@
 #include "core/PaletteFormats.h"
+
+#include "core/Json.h"
 #include "core/PaletteReading.h"
 #include "core/Utf8.h"
 
@@ -248,45 +250,6 @@ namespace {
         return std::string(Trim(token));
     }
 
-    void AppendJsonString(std::string& out, std::string_view text)
-    {
-        out += '"';
-        for (const char c : ValidUtf8(text)) {
-            switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escape[16];
-                    std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-                    out += escape;
-                } else {
-                    out += c;
-                }
-            }
-        }
-        out += '"';
-    }
-
 } // namespace
 
 std::string_view PaletteFileExtension(PaletteFormat format)
@@ -507,7 +470,7 @@ std::string WriteDesignTokensPalette(std::span<const PaletteEntry> entries)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         std::string token = TokenName(entries[i].name);
         out += "  ";
-        AppendJsonString(out, names.take(token.empty() ? NumberedName(i) : std::move(token)));
+        out += JsonString(names.take(token.empty() ? NumberedName(i) : std::move(token)));
         out += ": { \"$type\": \"color\", \"$value\": \"" + HexCode(entries[i].color, false) + "\" }";
         out += i + 1 < entries.size() ? ",\n" : "\n";
     }

@@ -1,5 +1,6 @@
 #include "platform/qt/ColordProfiles.h"
 #include "platform/qt/WaylandDisplayProfiles.h"
+#include "tests/platform/StandIns.h"
 
 #include "core/DisplayProfile.h"
 
@@ -38,16 +39,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(QFile::exists(kAdobe) && QFile::exists(kSrgb), "colord's profiles (package colord-data) are needed");
-        m_bus.setProgram(QStringLiteral("dbus-daemon"));
-        m_bus.setArguments(
-            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address") });
-        m_bus.start();
-        QVERIFY2(m_bus.waitForStarted(), "dbus-daemon (package dbus-daemon) is needed");
-        QTRY_VERIFY(m_bus.canReadLine());
-        const QByteArray address = m_bus.readLine().trimmed();
-        QVERIFY(!address.isEmpty());
-        // Set before the first use of the system bus in this process, and inherited by the stand-in.
-        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
+        tw::test::StartPrivateBus(m_bus, "DBUS_SYSTEM_BUS_ADDRESS");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(QDBusConnection::systemBus().isConnected());
 
         // A pipe nobody writes to, a link to a real profile, and a file one byte larger than any profile taken.
@@ -186,23 +180,15 @@ private:
     // The stand-in knows one output: DP-1, or the one named.
     void startColord(QProcess& colord, const QString& state, const QString& output = QString())
     {
-        colord.setProgram(QStringLiteral(TW_COLORD_HELPER));
-        colord.setArguments(output.isEmpty() ? QStringList { state } : QStringList { state, output });
-        colord.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        colord.start();
-        QVERIFY(colord.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(colord.canReadLine(), 5000);
-        QCOMPARE(colord.readLine().trimmed(), QByteArray("ready"));
+        tw::test::StartStandIn(colord, QStringLiteral(TW_COLORD_HELPER),
+            output.isEmpty() ? QStringList { state } : QStringList { state, output });
     }
 
     void stopColord(QProcess& colord)
     {
         colord.closeWriteChannel();
-        if (!colord.waitForFinished(3000))
-            colord.kill();
-        // The bus lets go of the name once it notices the stand-in is gone.
-        QTRY_VERIFY(!QDBusConnection::systemBus().interface()->isServiceRegistered(
-            QStringLiteral("org.freedesktop.ColorManager")));
+        tw::test::AwaitStandInGone(
+            colord, QDBusConnection::systemBus(), QStringLiteral("org.freedesktop.ColorManager"));
     }
 
     QProcess m_bus;

@@ -1,4 +1,5 @@
 #include "platform/qt/DBusScreenshotPortal.h"
+#include "tests/platform/StandIns.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -31,16 +32,9 @@ class DBusScreenshotPortalTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_bus.setProgram(QStringLiteral("dbus-daemon"));
-        m_bus.setArguments(
-            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address") });
-        m_bus.start();
-        QVERIFY2(m_bus.waitForStarted(), "dbus-daemon (package dbus-daemon) is needed");
-        QTRY_VERIFY(m_bus.canReadLine());
-        const QByteArray address = m_bus.readLine().trimmed();
-        QVERIFY(!address.isEmpty());
-        // Set before the first use of the session bus in this process, and inherited by the stand-in.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        tw::test::StartPrivateBus(m_bus, "DBUS_SESSION_BUS_ADDRESS");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(m_files.isValid());
         m_image = QImage(7, 5, QImage::Format_RGB32);
         for (int y = 0; y < m_image.height(); ++y)
@@ -255,23 +249,15 @@ private Q_SLOTS:
 private:
     void startPortal(QProcess& portal, const QStringList& script)
     {
-        portal.setProgram(QStringLiteral(TW_PORTAL_HELPER));
-        portal.setArguments(
+        tw::test::StartStandIn(portal, QStringLiteral(TW_PORTAL_HELPER),
             QStringList { QStringLiteral("--image"), m_files.filePath(QStringLiteral("desktop.png")) } + script);
-        portal.start();
-        QVERIFY(portal.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(portal.canReadLine(), 5000);
-        QCOMPARE(portal.readLine().trimmed(), QByteArray("ready"));
     }
 
     void stopPortal(QProcess& portal)
     {
         portal.terminate();
-        if (!portal.waitForFinished(3000))
-            portal.kill();
-        // The bus lets go of the name once it notices the stand-in is gone.
-        QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
-            QStringLiteral("org.freedesktop.portal.Desktop")));
+        tw::test::AwaitStandInGone(
+            portal, QDBusConnection::sessionBus(), QStringLiteral("org.freedesktop.portal.Desktop"));
     }
 
     QProcess m_bus;

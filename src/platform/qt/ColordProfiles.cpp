@@ -20,9 +20,9 @@
 
 namespace tw::platform {
 
-namespace {
+Q_LOGGING_CATEGORY(lcProfiles, "tw.profiles", QtWarningMsg)
 
-    Q_LOGGING_CATEGORY(lcProfiles, "tw.profiles", QtWarningMsg)
+namespace {
 
     const QString kService = QStringLiteral("org.freedesktop.ColorManager");
     const QString kPath = QStringLiteral("/org/freedesktop/ColorManager");

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,9 @@
 class QDBusMessage;
 
 namespace tw::platform {
+
+// Where the monitors' profiles came from and why one was refused: "tw.profiles", warnings by default.
+Q_DECLARE_LOGGING_CATEGORY(lcProfiles)
 
 // The monitors' profiles as the system's colour manager (colord, on the system bus) assigns them: each monitor is
 // looked up by its RandR output name ("DP-1"), and its device's default profile is read from the file colord names.

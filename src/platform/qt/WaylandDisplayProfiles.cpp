@@ -12,8 +12,6 @@ namespace tw::platform {
 
 namespace {
 
-    Q_LOGGING_CATEGORY(lcProfiles, "tw.profiles", QtWarningMsg)
-
     QStringList ScreenNames()
     {
         QStringList names;

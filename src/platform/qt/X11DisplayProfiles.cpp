@@ -20,8 +20,6 @@ namespace tw::platform {
 
 namespace {
 
-    Q_LOGGING_CATEGORY(lcProfiles, "tw.profiles", QtWarningMsg)
-
 #ifdef TW_HAVE_XCB_RANDR
     // Monitors beyond this many are rare enough to share the last root property name.
     constexpr int kNumberedProperties = 16;
